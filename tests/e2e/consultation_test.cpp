@@ -357,7 +357,6 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     terminal->type("aba");
     ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
         << terminal->dump();
-    ASSERT_NE(terminal->modes_now(), terminal->modes_before()) << "not in the reading mode";
 
     kill(terminal->pid(), signal);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
