@@ -22,6 +22,7 @@ extern const std::array<verbete, total_de_verbetes> dicionario;
 const char* interpretar(const char* sonho);
 
 // Whether some key begins with this word followed by a blank, as
-// "arma branca" does for "arma": the reader then takes the blank into the
-// word instead of ending it.
+// "arma branca" does for "arma" and "arma de fogo" for "arma de": the reader
+// then takes the blank into the word instead of ending it. The bytes are
+// compared as interpretar compares them, so capitals must be lowered first.
 bool inicia_locucao(std::string_view inicio);

@@ -1,0 +1,55 @@
+#pragma once
+// Turns the bytes a terminal sends for typed keys into the code page 850
+// bytes the program stores: UTF-8 characters become their code page 850
+// byte ("?" when the code page lacks one or the UTF-8 is broken), and the
+// escape sequences of arrow, function and editing keys vanish. A lone Escape
+// is a key of its own; only a short silence after it tells it from the start
+// of a sequence, so the caller waits briefly while `pending()` holds and then
+// calls `silence()`.
+
+#include <array>
+#include <cstdint>
+
+namespace console {
+
+// The keys one byte completed: at most two, as when a byte that cannot
+// continue a sequence both ends the broken one and starts afresh.
+struct Keys {
+    std::array<std::uint8_t, 2> bytes{};
+    int count = 0;
+
+    void add(std::uint8_t byte) { bytes[static_cast<std::size_t>(count++)] = byte; }
+    const std::uint8_t* begin() const { return bytes.data(); }
+    const std::uint8_t* end() const { return bytes.data() + count; }
+};
+
+class KeyDecoder {
+  public:
+    Keys feed(std::uint8_t byte);
+    // The wait after a pending byte ran out: a held Escape is a key, a cut
+    // UTF-8 character is "?".
+    Keys silence();
+    // No more input will come.
+    Keys finish() { return silence(); }
+    // A byte is held that the next one may complete.
+    bool pending() const;
+
+    static constexpr std::uint8_t unknown = '?';
+    static constexpr std::uint8_t escape = 0x1B;
+
+  private:
+    enum class State { ground, escape, control_sequence, single_shift, console_function_key, utf8 };
+
+    Keys feed_ground(std::uint8_t byte);
+    void start_utf8(std::uint8_t lead, Keys& keys);
+    Keys feed_utf8(std::uint8_t byte);
+
+    State state_ = State::ground;
+    int sequence_length_ = 0;
+    char32_t code_point_ = 0;
+    int continuations_left_ = 0;
+    std::uint8_t lowest_next_ = 0x80;   // the range of the next continuation byte,
+    std::uint8_t highest_next_ = 0xBF;  // narrowed to refuse overlong forms and surrogates
+};
+
+}  // namespace console

@@ -1,0 +1,106 @@
+#include "screen.hpp"
+
+#include <algorithm>
+
+namespace console {
+
+Screen::Screen(int width, int height, Attribute attribute)
+    : width_(width),
+      height_(height),
+      cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+             Cell{' ', attribute}),
+      attribute_(attribute) {}
+
+const Cell& Screen::at(Position position) const {
+    return cells_[static_cast<std::size_t>((position.row - 1) * width_ + position.column - 1)];
+}
+
+Cell& Screen::cell(Position position) {
+    return cells_[static_cast<std::size_t>((position.row - 1) * width_ + position.column - 1)];
+}
+
+void Screen::set_foreground(int colour) {
+    attribute_ = static_cast<Attribute>((attribute_ & 0x70) | (colour & 0x8F));
+}
+
+void Screen::clear() {
+    std::fill(cells_.begin(), cells_.end(), Cell{' ', attribute_});
+    cursor_ = {1, 1};
+    changes_.cleared = true;
+    changes_.cleared_in = attribute_;
+    changes_.scrolled = 0;
+}
+
+void Screen::move_to(Position position) {
+    if (position.column < 1 || position.column > width_ || position.row < 1 ||
+        position.row > height_)
+        return;
+    cursor_ = position;
+}
+
+void Screen::write(std::string_view bytes) {
+    for (char byte : bytes) write(static_cast<std::uint8_t>(byte));
+}
+
+void Screen::write(std::uint8_t byte) {
+    switch (byte) {
+        case 0x07:
+            ++changes_.bells;
+            break;
+        case 0x08:
+            if (cursor_.column > 1) --cursor_.column;
+            break;
+        case 0x0A:
+            ++cursor_.row;
+            break;
+        case 0x0D:
+            cursor_.column = 1;
+            break;
+        default:
+            draw(byte);
+            return;
+    }
+    settle();
+}
+
+void Screen::draw(std::uint8_t byte) {
+    cell(cursor_) = Cell{byte, attribute_};
+    ++cursor_.column;
+    settle();
+}
+
+void Screen::erase_left() {
+    if (cursor_.column > 1) {
+        --cursor_.column;
+    } else if (cursor_.row > 1) {
+        cursor_ = {width_, cursor_.row - 1};
+    } else {
+        return;
+    }
+    cell(cursor_) = Cell{' ', attribute_};
+}
+
+void Screen::settle() {
+    if (cursor_.column > width_) {
+        cursor_.column = 1;
+        ++cursor_.row;
+    }
+    if (cursor_.row > height_) {
+        scroll();
+        cursor_.row = height_;
+    }
+}
+
+void Screen::scroll() {
+    std::move(cells_.begin() + width_, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - width_, cells_.end(), Cell{' ', attribute_});
+    ++changes_.scrolled;
+}
+
+Changes Screen::take_changes() {
+    Changes taken = changes_;
+    changes_ = Changes{};
+    return taken;
+}
+
+}  // namespace console

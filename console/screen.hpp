@@ -1,0 +1,85 @@
+#pragma once
+// The text screen as the program sees it: a grid of cells, each a code page
+// 850 byte in an attribute, a cursor, the current attribute, and the rules by
+// which written bytes land on it. Nothing here touches a terminal; the
+// renderer turns what changed into terminal bytes.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// Bits 0-3 foreground colour, bits 4-6 background colour, bit 7 blinking.
+using Attribute = std::uint8_t;
+
+inline constexpr Attribute light_grey_on_black = 0x07;
+
+struct Cell {
+    std::uint8_t character = ' ';
+    Attribute attribute = light_grey_on_black;
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// Column and row, counted from (1, 1) at the top left.
+struct Position {
+    int column = 1;
+    int row = 1;
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+// What happened since the renderer last asked: a clear or a scroll can be
+// sent as one short sequence instead of repainting every cell.
+struct Changes {
+    bool cleared = false;
+    Attribute cleared_in = light_grey_on_black;
+    int scrolled = 0;  // rows scrolled up after the clear, if any
+    int bells = 0;
+};
+
+class Screen {
+  public:
+    Screen(int width, int height, Attribute attribute);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Attribute attribute() const { return attribute_; }
+    Position cursor() const { return cursor_; }
+    const Cell& at(Position position) const;
+
+    // The foreground becomes the colour, blinking follows its bit 7, the
+    // background bits stay.
+    void set_foreground(int colour);
+    // Every cell blank in the current attribute, cursor home.
+    void clear();
+    // A position off the screen is ignored.
+    void move_to(Position position);
+
+    // Writes bytes with their control meanings: bell, backspace, line feed
+    // and carriage return act; every other byte is drawn.
+    void write(std::string_view bytes);
+    void write(std::uint8_t byte);
+    // Draws the byte's glyph whatever its value, as the echo of a key that
+    // belongs to a word does.
+    void draw(std::uint8_t byte);
+    // Steps back over the character before the cursor and blanks its cell,
+    // back across a line break the echo wrapped over.
+    void erase_left();
+
+    Changes take_changes();
+
+  private:
+    Cell& cell(Position position);
+    void advance();
+    void settle();  // wrap past the last column, scroll past the last row
+    void scroll();
+
+    int width_;
+    int height_;
+    std::vector<Cell> cells_;
+    Position cursor_;
+    Attribute attribute_;
+    Changes changes_;
+};
+
+}  // namespace console

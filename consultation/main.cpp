@@ -1,0 +1,41 @@
+// One consultation: the screen is laid out, one word is read, and the
+// dictionary's text for it is written under the heading. Then the program ends.
+
+#include "conio.hpp"
+#include "cp850_literal.hpp"
+#include "dicionario.hpp"
+
+using namespace cp850::literals;
+
+namespace cor {
+constexpr int vermelho = 4;
+constexpr int verde = 2;
+constexpr int branco = 15;
+}  // namespace cor
+
+int main() {
+    const console::Session console;
+    char sonho[15];
+
+    textcolor(cor::vermelho);
+    clrscr();
+    cprintf(u8"Quiravel - Interpretação de Sonhos"_cp850);
+
+    textcolor(cor::verde);
+    gotoxy(1, 3);
+    cprintf(u8"Bem vindo ao Quiravel versão 1.0 para DOS"_cp850);
+    gotoxy(1, 4);
+    cprintf(u8"Este Quiravel ajudará você a comprender melhor seus sonhos."_cp850);
+
+    textcolor(cor::branco);
+    gotoxy(1, 6);
+    cprintf(u8"Digite o objeto com o qual você sonhou\n"_cp850);
+    gotoxy(1, 7);
+    cscanf(sonho, inicia_locucao);
+
+    gotoxy(1, 9);
+    cprintf(u8"Interpretação do seu sonho:"_cp850);
+    strlwr(sonho);
+    gotoxy(1, 10);
+    cprintf(interpretar(sonho));
+}
