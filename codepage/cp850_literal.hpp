@@ -7,7 +7,8 @@
 // The result points to a zero-terminated array of code page 850 bytes with
 // static storage, made by the compiler: no start-up work and no allocation.
 // A literal that is not well-formed UTF-8, or that holds a character that code
-// page 850 has no byte for, or a control character, does not compile.
+// page 850 has no byte for, or a control character other than the line feed
+// that ends a line of the screen, does not compile.
 
 #include <cp850.hpp>
 
@@ -83,7 +84,8 @@ constexpr std::size_t characters() {
 }
 
 // The byte of each character of S, then the zero. from_unicode has no byte for
-// the control characters, so they fail here like any other missing character.
+// the control characters, so they fail here like any other missing character;
+// the line feed alone passes, for texts that end a line of the screen.
 template <utf8_literal S>
 constexpr std::array<char, characters<S>() + 1> transcode() {
     constexpr std::size_t end = sizeof S.units - 1;
@@ -91,7 +93,9 @@ constexpr std::array<char, characters<S>() + 1> transcode() {
     std::size_t count = 0;
     for (std::size_t at = 0; at < end;) {
         const decoded character = decode(S.units, at, end);
-        const std::optional<std::uint8_t> byte = from_unicode(character.code_point);
+        const std::optional<std::uint8_t> byte = character.code_point == U'\n'
+                                                     ? std::optional<std::uint8_t>('\n')
+                                                     : from_unicode(character.code_point);
         if (!byte) not_code_page_850_text();
         bytes[count++] = static_cast<char>(*byte);
         at += character.length;
