@@ -204,6 +204,15 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
     }
     EXPECT_EQ(remissivas, 33u);
     EXPECT_EQ(dicionario.size() - remissivas, 115u);
+
+    // Four interpretations proper, and no more, only send the reader on.
+    std::size_t mesmo_significado = 0;
+    for (const verbete& v : dicionario) {
+        const std::string_view texto{v.interpretacao};
+        mesmo_significado += texto.starts_with("O mesmo significado de ") ||
+                             texto.starts_with("Mesmo significado que ");
+    }
+    EXPECT_EQ(mesmo_significado, 4u);
 }
 
 TEST(Interpretar, EveryKeyFindsItsOwnEntry) {
