@@ -2,11 +2,15 @@
 # Prints the screen of a real consultation of "abacate" as a terminal shows
 # it: runs quiravel in an 80 x 25 tmux pane, types the word and Enter, waits
 # for the answer and captures the pane (add -e to keep the colours).
-#   bench/capture-screen.sh [PATH-TO-QUIRAVEL] [-e]
+#   bench/capture-screen.sh [-e] [PATH-TO-QUIRAVEL]
 set -euo pipefail
 
+colours=
+if [[ ${1:-} == -e ]]; then
+    colours=-e
+    shift
+fi
 bin=$(realpath "${1:-build/release/consultation/quiravel}")
-colours=${2:-}
 socket=quiravel-capture-$$
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true' EXIT
