@@ -287,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                  abacate},
         WordCase{"key_with_a_blank_read_whole", "arma branca\r", "arma branca", ""},
         WordCase{"key_with_two_blanks_read_whole", "arma de fogo\r", "arma de fogo", ""},
+        WordCase{"key_with_a_blank_typed_in_capitals", "ARMA BRANCA\r", "ARMA BRANCA", ""},
         WordCase{"ctrl_c_is_a_character_of_the_word",
                  "aba\x03"
                  "cate\r",
