@@ -27,6 +27,7 @@ class Renderer {
 
   private:
     void move_to(Position position, std::string& out);
+    bool write_over_gap(const Screen& screen, Position position, std::string& out);
     void set_attribute(Attribute attribute, std::string& out);
     void scroll(int rows, std::string& out);
     std::optional<Cell>& shown(Position position);
