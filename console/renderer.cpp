@@ -32,20 +32,6 @@ void append_number(int number, std::string& out) {
 
 }  // namespace
 
-void append_glyph(std::uint8_t byte, std::string& out) {
-    const char32_t c = cp850::glyph[byte];
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 Renderer::Renderer(int width, int height)
     : width_(width), height_(height), shown_(static_cast<std::size_t>(width * height)) {}
 
@@ -70,7 +56,7 @@ void Renderer::render(Screen& screen, std::string& out) {
             if (shown(position) == cell) continue;
             if (!write_over_gap(screen, position, out)) move_to(position, out);
             set_attribute(cell.attribute, out);
-            append_glyph(cell.character, out);
+            cp850::append_glyph_utf8(cell.character, out);
             shown(position) = cell;
             if (column < width_)
                 cursor_ = Position{column + 1, row};

@@ -39,7 +39,4 @@ class Renderer {
     std::optional<Attribute> attribute_;
 };
 
-// The UTF-8 of the glyph that the screen draws for a code page 850 byte.
-void append_glyph(std::uint8_t byte, std::string& out);
-
 }  // namespace console
