@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace cp850 {
 
@@ -54,6 +55,21 @@ constexpr std::optional<std::uint8_t> from_unicode(char32_t code_point) {
     for (unsigned byte = 0x80; byte <= 0xFF; ++byte)
         if (glyph[byte] == code_point) return static_cast<std::uint8_t>(byte);
     return std::nullopt;
+}
+
+// Appends the UTF-8 of the glyph that the screen draws for a byte.
+inline void append_glyph_utf8(std::uint8_t byte, std::string& out) {
+    const char32_t c = glyph[byte];
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
 }
 
 }  // namespace cp850

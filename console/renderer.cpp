@@ -32,20 +32,6 @@ void append_number(int number, std::string& out) {
 
 }  // namespace
 
-void append_glyph(std::uint8_t byte, std::string& out) {
-    const char32_t c = cp850::glyph[byte];
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 Renderer::Renderer(int width, int height)
     : width_(width), height_(height), shown_(static_cast<std::size_t>(width * height)) {}
 
@@ -68,9 +54,9 @@ void Renderer::render(Screen& screen, std::string& out) {
             const Position position{column, row};
             const Cell& cell = screen.at(position);
             if (shown(position) == cell) continue;
-            move_to(position, out);
+            if (!write_over_gap(screen, position, out)) move_to(position, out);
             set_attribute(cell.attribute, out);
-            append_glyph(cell.character, out);
+            cp850::append_glyph_utf8(cell.character, out);
             shown(position) = cell;
             if (column < width_)
                 cursor_ = Position{column + 1, row};
@@ -81,10 +67,35 @@ void Renderer::render(Screen& screen, std::string& out) {
     move_to(screen.cursor(), out);
 }
 
+bool Renderer::write_over_gap(const Screen& screen, Position position, std::string& out) {
+    if (!cursor_ || cursor_->row != position.row || cursor_->column >= position.column)
+        return false;
+    const Position from = *cursor_;
+    std::string movement;
+    move_to(position, movement);
+    cursor_ = from;  // the trial move was only measured
+    const int gap = position.column - from.column;
+    if (gap > static_cast<int>(movement.size())) return false;
+    // Sending the few unchanged cells again is shorter than jumping over
+    // them, when they need no colour change and one byte each.
+    std::string cells;
+    for (int column = from.column; column < position.column; ++column) {
+        const Cell& cell = screen.at({column, position.row});
+        if (cell.attribute != attribute_ || cell.character < 0x20 || cell.character >= 0x7F)
+            return false;
+        cells += static_cast<char>(cell.character);
+    }
+    out += cells;
+    cursor_ = position;
+    return true;
+}
+
 void Renderer::move_to(Position position, std::string& out) {
     if (cursor_ == position) return;
     if (cursor_ && cursor_->row == position.row && position.column == 1) {
         out += '\r';
+    } else if (cursor_ && cursor_->row + 1 == position.row && position.column == 1) {
+        out += "\r\n";  // not on the last row, so the line feed moves and never scrolls
     } else {
         out += "\x1b[";
         if (position != Position{1, 1}) {

@@ -27,6 +27,7 @@ class Renderer {
 
   private:
     void move_to(Position position, std::string& out);
+    bool write_over_gap(const Screen& screen, Position position, std::string& out);
     void set_attribute(Attribute attribute, std::string& out);
     void scroll(int rows, std::string& out);
     std::optional<Cell>& shown(Position position);
@@ -37,8 +38,5 @@ class Renderer {
     std::optional<Position> cursor_;          // empty while the terminal holds a pending wrap
     std::optional<Attribute> attribute_;
 };
-
-// The UTF-8 of the glyph that the screen draws for a code page 850 byte.
-void append_glyph(std::uint8_t byte, std::string& out);
 
 }  // namespace console

@@ -1,6 +1,8 @@
 // One consultation: the screen is laid out, one word is read, and the
 // dictionary's text for it is written under the heading. Then the program ends.
 
+#include <string_view>
+
 #include "conio.hpp"
 #include "cp850_literal.hpp"
 #include "dicionario.hpp"
@@ -12,6 +14,15 @@ constexpr int vermelho = 4;
 constexpr int verde = 2;
 constexpr int branco = 15;
 }  // namespace cor
+
+// The reader asks while the word still holds its capitals; the keys are
+// lower case, so "ARMA BRANCA" goes on past its blank as "arma branca" does.
+static bool continua_apos_espaco(std::string_view palavra) {
+    char minusculas[15]{};
+    palavra.copy(minusculas, sizeof minusculas - 1);
+    strlwr(minusculas);
+    return inicia_locucao(minusculas);
+}
 
 int main() {
     const console::Session console;
@@ -31,7 +42,7 @@ int main() {
     gotoxy(1, 6);
     cprintf(u8"Digite o objeto com o qual você sonhou\n"_cp850);
     gotoxy(1, 7);
-    cscanf(sonho, inicia_locucao);
+    cscanf(sonho, continua_apos_espaco);
 
     gotoxy(1, 9);
     cprintf(u8"Interpretação do seu sonho:"_cp850);

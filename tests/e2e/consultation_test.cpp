@@ -76,19 +76,8 @@ std::vector<std::string> rows_of(const std::string& text, int width) {
 
 std::string to_utf8(const char* cp850_text) {
     std::string out;
-    for (const char* p = cp850_text; *p; ++p) {
-        char32_t c = cp850::glyph[static_cast<unsigned char>(*p)];
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (const char* p = cp850_text; *p; ++p)
+        cp850::append_glyph_utf8(static_cast<unsigned char>(*p), out);
     return out;
 }
 
@@ -287,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                  abacate},
         WordCase{"key_with_a_blank_read_whole", "arma branca\r", "arma branca", ""},
         WordCase{"key_with_two_blanks_read_whole", "arma de fogo\r", "arma de fogo", ""},
+        WordCase{"key_with_a_blank_typed_in_capitals", "ARMA BRANCA\r", "ARMA BRANCA", ""},
         WordCase{"ctrl_c_is_a_character_of_the_word",
                  "aba\x03"
                  "cate\r",
