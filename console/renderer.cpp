@@ -49,7 +49,8 @@ void Renderer::render(Screen& screen, std::string& out) {
     scroll(changes.scrolled, out);
     for (int bell = 0; bell < changes.bells; ++bell) out += '\a';
 
-    for (int row = 1; row <= height_; ++row) {
+    // Rows the screen did not touch still show what they showed.
+    for (int row = changes.first_row; row <= changes.last_row; ++row) {
         for (int column = 1; column <= width_; ++column) {
             const Position position{column, row};
             const Cell& cell = screen.at(position);
@@ -141,9 +142,10 @@ void Renderer::scroll(int rows, std::string& out) {
     rows = std::min(rows, height_);
     move_to(Position{1, height_}, out);
     out.append(static_cast<std::size_t>(rows), '\n');
-    std::move(shown_.begin() + rows * width_, shown_.end(), shown_.begin());
+    const std::ptrdiff_t moved = static_cast<std::ptrdiff_t>(rows) * width_;
+    std::move(shown_.begin() + moved, shown_.end(), shown_.begin());
     // What the terminal fills the new rows with is its own affair: repaint them.
-    std::fill(shown_.end() - rows * width_, shown_.end(), std::nullopt);
+    std::fill(shown_.end() - moved, shown_.end(), std::nullopt);
     cursor_ = Position{1, height_};
 }
 

@@ -9,7 +9,9 @@ Screen::Screen(int width, int height, Attribute attribute)
       height_(height),
       cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
              Cell{' ', attribute}),
-      attribute_(attribute) {}
+      attribute_(attribute) {
+    touch_all();  // nothing of it has been shown yet
+}
 
 const Cell& Screen::at(Position position) const {
     return cells_[static_cast<std::size_t>((position.row - 1) * width_ + position.column - 1)];
@@ -29,6 +31,7 @@ void Screen::clear() {
     changes_.cleared = true;
     changes_.cleared_in = attribute_;
     changes_.scrolled = 0;
+    touch_all();
 }
 
 void Screen::move_to(Position position) {
@@ -65,6 +68,7 @@ void Screen::write(std::uint8_t byte) {
 
 void Screen::draw(std::uint8_t byte) {
     cell(cursor_) = Cell{byte, attribute_};
+    changes_.touch(cursor_.row);
     ++cursor_.column;
     settle();
 }
@@ -78,6 +82,7 @@ void Screen::erase_left() {
         return;
     }
     cell(cursor_) = Cell{' ', attribute_};
+    changes_.touch(cursor_.row);
 }
 
 void Screen::settle() {
@@ -95,6 +100,7 @@ void Screen::scroll() {
     std::move(cells_.begin() + width_, cells_.end(), cells_.begin());
     std::fill(cells_.end() - width_, cells_.end(), Cell{' ', attribute_});
     ++changes_.scrolled;
+    touch_all();
 }
 
 Changes Screen::take_changes() {

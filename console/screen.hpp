@@ -35,6 +35,19 @@ struct Changes {
     Attribute cleared_in = light_grey_on_black;
     int scrolled = 0;  // rows scrolled up after the clear, if any
     int bells = 0;
+    // The rows whose cells may differ from what was last taken; none when
+    // the first is past the last.
+    int first_row = 1;
+    int last_row = 0;
+
+    void touch(int row) {
+        if (first_row > last_row) {
+            first_row = last_row = row;
+        } else {
+            first_row = row < first_row ? row : first_row;
+            last_row = row > last_row ? row : last_row;
+        }
+    }
 };
 
 class Screen {
@@ -73,6 +86,7 @@ class Screen {
     void advance();
     void settle();  // wrap past the last column, scroll past the last row
     void scroll();
+    void touch_all() { changes_.first_row = 1, changes_.last_row = height_; }
 
     int width_;
     int height_;

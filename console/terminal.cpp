@@ -120,10 +120,13 @@ void Terminal::note_line_start(bool line_start) const {
 
 Terminal::Input Terminal::read(int wait_milliseconds) const {
     for (;;) {
-        pollfd ready{input_, POLLIN, 0};
-        const int count = poll(&ready, 1, wait_milliseconds);
-        if (count < 0 && errno == EINTR) continue;
-        if (count == 0) return {Event::silence, 0};
+        // Most keys are read with no wait set: one read call, as fast as a key can echo.
+        if (wait_milliseconds >= 0) {
+            pollfd ready{input_, POLLIN, 0};
+            const int count = poll(&ready, 1, wait_milliseconds);
+            if (count < 0 && errno == EINTR) continue;
+            if (count == 0) return {Event::silence, 0};
+        }
         std::uint8_t byte = 0;
         const ssize_t got = ::read(input_, &byte, 1);
         if (got == 1) return {Event::key_byte, byte};
