@@ -86,7 +86,10 @@ class Screen {
     void advance();
     void settle();  // wrap past the last column, scroll past the last row
     void scroll();
-    void touch_all() { changes_.first_row = 1, changes_.last_row = height_; }
+    void touch_all() {
+        changes_.first_row = 1;
+        changes_.last_row = height_;
+    }
 
     int width_;
     int height_;
