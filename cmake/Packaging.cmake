@@ -10,7 +10,7 @@ include(GNUInstallDirs)
 install(TARGETS quiravel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/man/quiravel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-set(QUIRAVEL_MAINTAINER "Quiravel maintainers <maintainers@users.noreply.c-seed-75518225.example>"
+set(QUIRAVEL_MAINTAINER "Quiravel maintainers <maintainers@quiravel.example>"
     CACHE STRING "Maintainer field of the Debian package")
 
 set(CPACK_PACKAGE_NAME quiravel)
