@@ -35,7 +35,7 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
         case State::escape:
             if (byte == '[') {
                 state_ = State::control_sequence;
-                sequence_length_ = 0;
+                sequence_has_parameters_ = false;
                 return {};
             }
             if (byte == 'O') {
@@ -52,7 +52,7 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
             }
         case State::control_sequence:
             // Every letter is a final byte, so a sequence never swallows typing.
-            if (sequence_length_ == 0 && byte == '[') {
+            if (!sequence_has_parameters_ && byte == '[') {
                 state_ = State::console_function_key;  // ESC [ [ A is F1 on the Linux console
                 return {};
             }
@@ -61,7 +61,7 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
                 return {};
             }
             if (is_parameter_or_intermediate(byte)) {
-                ++sequence_length_;
+                sequence_has_parameters_ = true;
                 return {};
             }
             // Not a key's sequence after all: the byte is typing of its own.

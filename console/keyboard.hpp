@@ -45,7 +45,7 @@ class KeyDecoder {
     Keys feed_utf8(std::uint8_t byte);
 
     State state_ = State::ground;
-    int sequence_length_ = 0;
+    bool sequence_has_parameters_ = false;  // ESC [ [ is a key only right after ESC [
     char32_t code_point_ = 0;
     int continuations_left_ = 0;
     std::uint8_t lowest_next_ = 0x80;   // the range of the next continuation byte,
