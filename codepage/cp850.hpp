@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+
+#include "codepage/utf8.hpp"
 
 namespace cp850 {
 
@@ -57,19 +58,9 @@ constexpr std::optional<std::uint8_t> from_unicode(char32_t code_point) {
     return std::nullopt;
 }
 
-// Appends the UTF-8 of the glyph that the screen draws for a byte.
-inline void append_glyph_utf8(std::uint8_t byte, std::string& out) {
-    const char32_t c = glyph[byte];
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+// The UTF-8 of the glyph that the screen draws for a byte.
+constexpr utf8::Encoded glyph_utf8(std::uint8_t byte) {
+    return utf8::encode(glyph[byte]);
 }
 
 }  // namespace cp850

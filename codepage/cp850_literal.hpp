@@ -10,11 +10,12 @@
 // page 850 has no byte for, or a control character other than the line feed
 // that ends a line of the screen, does not compile.
 
-#include <cp850.hpp>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
+#include "codepage/cp850.hpp"
+#include "codepage/utf8.hpp"
 
 namespace cp850 {
 
@@ -39,39 +40,24 @@ struct decoded {
     std::size_t length;  // code units taken
 };
 
-// One character of well-formed UTF-8 (no overlong form, no surrogate, nothing
-// above U+10FFFF) starting at units[at], before the terminating zero at end.
+// One character of well-formed UTF-8 starting at units[at], before the
+// terminating zero at end.
 constexpr decoded decode(const char8_t* units, std::size_t at, std::size_t end) {
-    const auto lead = static_cast<std::uint8_t>(units[at]);
-    std::size_t length = 0;
-    char32_t code_point = 0;
-    char32_t lowest = 0;
-    if (lead < 0x80) return {lead, 1};
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code_point = lead & 0x1Fu;
-        lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code_point = lead & 0x0Fu;
-        lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code_point = lead & 0x07u;
-        lowest = 0x10000;
-    } else {
-        not_code_page_850_text();  // a stray continuation byte or a bad lead byte
+    utf8::Decoder decoder;
+    for (std::size_t i = at; i < end; ++i) {
+        switch (decoder.feed(static_cast<std::uint8_t>(units[i]))) {
+            case utf8::Decoder::Step::character:
+                return {decoder.code_point(), i + 1 - at};
+            case utf8::Decoder::Step::more:
+                continue;
+            case utf8::Decoder::Step::bad_lead:
+            case utf8::Decoder::Step::broken:
+                break;
+        }
+        break;
     }
-    if (at + length > end) not_code_page_850_text();  // cut short
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto unit = static_cast<std::uint8_t>(units[at + i]);
-        if ((unit & 0xC0u) != 0x80u) not_code_page_850_text();
-        code_point = (code_point << 6) | (unit & 0x3Fu);
-    }
-    if (code_point < lowest || code_point > 0x10FFFF ||
-        (code_point >= 0xD800 && code_point <= 0xDFFF))
-        not_code_page_850_text();
-    return {code_point, length};
+    not_code_page_850_text();  // broken, or cut short by the end of the literal
+    return {0, 1};
 }
 
 // How many characters S holds before its terminating zero.
@@ -108,6 +94,11 @@ template <utf8_literal S>
 inline constexpr std::array<char, characters<S>() + 1> text = transcode<S>();
 
 }  // namespace detail
+
+// The same for a named UTF-8 constant, for a text defined once and used by
+// the program and by its tests alike:  cp850::text_of<textos::titulo>
+template <utf8_literal S>
+inline constexpr const char* text_of = detail::text<S>.data();
 
 namespace literals {
 

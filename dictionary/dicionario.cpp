@@ -2,18 +2,17 @@
 // with it, in alphabetical order with accents ignored. Keys and texts are
 // written as UTF-8 and stored as code page 850, transcoded by the compiler.
 
-#include "dicionario.hpp"
+#include "dictionary/dicionario.hpp"
 
 #include <cstring>
 
-#include "cp850_literal.hpp"
+#include "codepage/cp850_literal.hpp"
 
 using namespace cp850::literals;
 
 namespace {
 
-constexpr const char* palavra_nao_encontrada =
-    u8"Favor utilize outro critério de busca: a palavra digitada não foi encontrada."_cp850;
+constexpr const char* palavra_nao_encontrada = cp850::text_of<nao_encontrada>;
 
 }  // namespace
 
@@ -402,7 +401,6 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
 }};
 
 const char* interpretar(const char* sonho) {
-    if (sonho == nullptr) return palavra_nao_encontrada;
     for (const verbete& entrada : dicionario)
         if (std::strcmp(sonho, entrada.palavra) == 0) return entrada.interpretacao;
     return palavra_nao_encontrada;

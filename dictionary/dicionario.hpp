@@ -14,6 +14,10 @@ struct verbete {
 
 inline constexpr std::size_t total_de_verbetes = 148;
 
+// The answer for a word that no key equals, in UTF-8.
+inline constexpr char8_t nao_encontrada[] =
+    u8"Favor utilize outro critério de busca: a palavra digitada não foi encontrada.";
+
 // Constant-initialised: usable from any point of the program's life.
 extern const std::array<verbete, total_de_verbetes> dicionario;
 

@@ -2,94 +2,34 @@
 // screen holds, the emulator fed the renderer's bytes must show the same
 // characters, colours and cursor.
 
-#include "renderer.hpp"
+#include "console/model/renderer.hpp"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
-#include "cp850.hpp"
+#include "tests/support/emulator.hpp"
+#include "tests/support/model_storage.hpp"
 
 namespace {
 
 using console::Position;
-using console::Renderer;
-using console::Screen;
-
-// ANSI colour index that each text-mode colour must show as.
-constexpr int expected_index[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-class Emulator {
-  public:
-    Emulator(int width, int height) : vt_(vterm_new(height, width)) {
-        vterm_set_utf8(vt_, 1);
-        screen_ = vterm_obtain_screen(vt_);
-        vterm_screen_reset(screen_, 1);
-    }
-    ~Emulator() { vterm_free(vt_); }
-    Emulator(const Emulator&) = delete;
-    Emulator& operator=(const Emulator&) = delete;
-
-    void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
-
-    VTermScreenCell cell(Position position) const {
-        VTermScreenCell cell{};
-        vterm_screen_get_cell(screen_, VTermPos{position.row - 1, position.column - 1}, &cell);
-        return cell;
-    }
-    Position cursor() const {
-        VTermPos pos{};
-        vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
-        return {pos.col + 1, pos.row + 1};
-    }
-
-  private:
-    VTerm* vt_;
-    VTermScreen* screen_;
-};
-
-int index_of(const VTermColor& colour) {
-    if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour)) return -1;
-    return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : -2;
-}
-
-void expect_same(const Screen& screen, const Emulator& emulator) {
-    for (int row = 1; row <= screen.height(); ++row) {
-        for (int column = 1; column <= screen.width(); ++column) {
-            const console::Cell want = screen.at({column, row});
-            const VTermScreenCell got = emulator.cell({column, row});
-            const char32_t glyph = cp850::glyph[want.character];
-            const char32_t shown = got.chars[0] == 0 ? U' ' : got.chars[0];
-            ASSERT_EQ(shown, glyph) << "character at " << column << "," << row;
-            ASSERT_EQ(index_of(got.fg), expected_index[want.attribute & 0x0F])
-                << "foreground at " << column << "," << row;
-            ASSERT_EQ(index_of(got.bg), expected_index[(want.attribute >> 4) & 0x07])
-                << "background at " << column << "," << row;
-            ASSERT_EQ(got.attrs.blink != 0, (want.attribute & 0x80) != 0)
-                << "blink at " << column << "," << row;
-        }
-    }
-    EXPECT_EQ(emulator.cursor(), screen.cursor());
-}
 
 struct Pair {
-    Screen screen;
-    Renderer renderer;
+    TestScreen screen;
+    TestRenderer renderer;
     Emulator emulator;
-    std::string sent;
 
-    Pair(int width, int height)
+    Pair(int width, int height, int terminal_rows = 0)
         : screen(width, height, console::light_grey_on_black),
-          renderer(width, height),
-          emulator(width, height) {}
+          renderer(width, height, terminal_rows == 0 || terminal_rows == height),
+          emulator(width, terminal_rows == 0 ? height : terminal_rows) {}
 
     std::string render() {
-        std::string out;
-        renderer.render(screen, out);
+        std::string out = renderer.render(screen);
         emulator.feed(out);
-        sent += out;
         return out;
     }
 };
@@ -106,8 +46,9 @@ TEST(Renderer, ShowsAColouredLayoutAndSendsNothingTwice) {
     pair.screen.move_to({1, 6});
     pair.screen.write("Digite\n");
     pair.screen.move_to({1, 7});
-    pair.render();
-    expect_same(pair.screen, pair.emulator);
+    // The first colour clears whatever an earlier program left.
+    EXPECT_EQ(pair.render().substr(0, 14), "\x1b[0;31;40m\x1b[2J");
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
     EXPECT_EQ(pair.render(), "");
 
     // The echo of a key at the cursor is the key alone: no move, no colour.
@@ -117,7 +58,7 @@ TEST(Renderer, ShowsAColouredLayoutAndSendsNothingTwice) {
     EXPECT_EQ(pair.render(), "\xc3\xa9");
     pair.screen.write('\r');
     EXPECT_EQ(pair.render(), "\r");
-    expect_same(pair.screen, pair.emulator);
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
 }
 
 TEST(Renderer, BottomRightCellScrollsLikeTheScreen) {
@@ -126,21 +67,110 @@ TEST(Renderer, BottomRightCellScrollsLikeTheScreen) {
     pair.screen.move_to({4, 3});
     pair.screen.write("xyz");  // z lands in the bottom-right cell; the screen scrolls at once
     pair.render();
-    expect_same(pair.screen, pair.emulator);
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
     pair.screen.set_foreground(14);
     pair.screen.write("a long line that scrolls past the top\nand on");
     pair.render();
-    expect_same(pair.screen, pair.emulator);
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
 }
 
-TEST(Renderer, KeepsAnyRunOfOperationsInStepWithAnEmulator) {
-    std::mt19937 random(850);
+TEST(Renderer, ScreenShorterThanTheTerminalScrollsByRepainting) {
+    // The terminal has rows below the screen: a line feed at the screen's
+    // last row would only move the terminal's cursor.
+    Pair pair(6, 3, 5);
+    pair.screen.clear();
+    pair.screen.write("abcdefghijklmnopqrstu");
+    const std::string sent = pair.render();
+    EXPECT_EQ(sent.find('\n'), std::string::npos);
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
+    EXPECT_EQ(pair.emulator.row_text(4), "") << pair.emulator.dump();
+}
+
+TEST(Renderer, ForgettingRepaintsEveryCellFromScratch) {
+    Pair pair(10, 3);
+    pair.screen.set_foreground(2);
+    pair.screen.clear();
+    pair.screen.write("abc");
+    pair.render();
+    // What a shell writes over the screen while the program is stopped.
+    pair.emulator.feed("\x1b[0m\r\n[1]+ Stopped\r\n$ fg");
+    pair.renderer.forget();
+    const std::string sent = pair.render();
+    EXPECT_NE(sent.find("\x1b[0;32;40m"), std::string::npos);  // colours unknown: set from scratch
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
+}
+
+TEST(Renderer, AFrameThatDidNotArriveWholeIsSentAgain) {
+    TestScreen screen(10, 2, console::light_grey_on_black);
+    TestRenderer renderer(10, 2);
+    screen.clear();
+    screen.write("lost");
+    struct Failing {
+        static bool sink(void*, std::string_view, bool) { return false; }
+    };
+    console::Output failing(Failing::sink, nullptr);
+    EXPECT_FALSE(renderer.render(screen, failing));
+
+    Emulator emulator(10, 2);
+    emulator.feed(renderer.render(screen));
+    EXPECT_EQ(emulator.differences(screen), "");
+}
+
+TEST(Renderer, EachHandOverSaysWhetherTheCursorEndsInColumnOne) {
+    TestScreen screen(80, 25, console::light_grey_on_black);
+    TestRenderer renderer(80, 25);
+    struct Recorder {
+        std::vector<bool> line_starts;
+        static bool sink(void* self, std::string_view, bool at_line_start) {
+            static_cast<Recorder*>(self)->line_starts.push_back(at_line_start);
+            return true;
+        }
+    } recorder;
+    console::Output output(Recorder::sink, &recorder);
+    screen.clear();
+    renderer.render(screen, output);
+    screen.write("abc");
+    renderer.render(screen, output);
+    screen.write("\r\n");
+    renderer.render(screen, output);
+    screen.move_to({80, 25});
+    screen.write('x');  // scrolls; the cursor goes to column 1 of the bottom row
+    renderer.render(screen, output);
+    EXPECT_EQ(recorder.line_starts, (std::vector<bool>{true, false, true, true}));
+}
+
+TEST(Renderer, CursorMovesTakeTheShortestForm) {
+    struct Case {
+        std::optional<Position> from;
+        Position to;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {Position{5, 3}, {5, 3}, ""},
+        {Position{5, 3}, {1, 3}, "\r"},
+        {Position{5, 3}, {1, 4}, "\r\n"},
+        {Position{5, 3}, {1, 1}, "\x1b[H"},
+        {std::nullopt, {1, 3}, "\x1b[3H"},
+        {std::nullopt, {12, 1024}, "\x1b[1024;12H"},
+    };
+    for (const Case& c : cases) {
+        const console::CursorMove move = console::cursor_move(c.from, c.to);
+        EXPECT_EQ(std::string(move.bytes, move.size), c.bytes) << "to " << c.to;
+    }
+}
+
+// Random runs of every operation, each seed on its own: a fault that one
+// sequence misses another finds.
+class RandomRuns : public testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomRuns, KeepTheEmulatorInStepWithTheScreen) {
+    std::mt19937 random(GetParam());
     for (int run = 0; run < 20; ++run) {
         const int width = 3 + static_cast<int>(random() % 8);
         const int height = 2 + static_cast<int>(random() % 5);
         Pair pair(width, height);
-        for (int step = 0; step < 120; ++step) {
-            switch (random() % 8) {
+        for (int step = 0; step < 150; ++step) {
+            switch (random() % 9) {
                 case 0:
                     pair.screen.set_foreground(static_cast<int>(random() % 256));
                     break;
@@ -157,6 +187,9 @@ TEST(Renderer, KeepsAnyRunOfOperationsInStepWithAnEmulator) {
                 case 4:
                     pair.screen.draw(static_cast<std::uint8_t>(random() % 256));
                     break;
+                case 5:
+                    if (random() % 10 == 0) pair.renderer.forget();
+                    break;
                 default:
                     pair.screen.write(static_cast<std::uint8_t>(
                         random() % 3 == 0 ? "\a\b\n\r\t"[random() % 5] : 'a' + random() % 26));
@@ -164,11 +197,17 @@ TEST(Renderer, KeepsAnyRunOfOperationsInStepWithAnEmulator) {
             }
             if (random() % 3 == 0) {
                 pair.render();
-                ASSERT_NO_FATAL_FAILURE(expect_same(pair.screen, pair.emulator))
-                    << "run " << run << " step " << step;
+                const std::string differences = pair.emulator.differences(pair.screen);
+                ASSERT_EQ(differences, "") << "run " << run << " step " << step << "\n"
+                                           << pair.emulator.dump();
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomRuns, testing::Values(850u, 1u, 2u, 3u, 4u, 5u, 6u, 7u),
+                         [](const testing::TestParamInfo<unsigned>& info) {
+                             return "seed_" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
-#include "screen.hpp"
+#include "console/model/screen.hpp"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/model_storage.hpp"
 
 #include <string>
 #include <vector>
@@ -35,7 +37,7 @@ class WritingRules : public testing::TestWithParam<WritingCase> {};
 
 TEST_P(WritingRules, PlaceBytesAndCursor) {
     const WritingCase& c = GetParam();
-    Screen screen(5, 3, 0x07);
+    TestScreen screen(5, 3, 0x07);
     screen.clear();
     screen.take_changes();
     screen.move_to(c.start);
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<WritingCase>& info) { return std::string(info.param.name); });
 
 TEST(Screen, GotoxyOffTheScreenIsIgnored) {
-    Screen screen(80, 25, 0x07);
+    TestScreen screen(80, 25, 0x07);
     screen.move_to({10, 5});
     for (Position outside : {Position{0, 5}, Position{81, 5}, Position{10, 0}, Position{10, 26}}) {
         screen.move_to(outside);
@@ -114,14 +116,14 @@ TEST(Screen, TextcolorKeepsBackgroundAndTakesBlinkFromBitSeven) {
     };
     for (const Case c : {Case{0x07, 4, 0x04}, Case{0x17, 15, 0x1F}, Case{0x9E, 2, 0x12},
                          Case{0x30, 0x84, 0xB4}, Case{0x07, 0x7F, 0x0F}}) {
-        Screen screen(80, 25, c.before);
+        TestScreen screen(80, 25, c.before);
         screen.set_foreground(c.colour);
         EXPECT_EQ(screen.attribute(), c.after) << int(c.before) << " " << c.colour;
     }
 }
 
 TEST(Screen, ClearBlanksInCurrentAttributeAndScrollFillsWithIt) {
-    Screen screen(4, 2, 0x07);
+    TestScreen screen(4, 2, 0x07);
     screen.write("abcdefg");
     screen.set_foreground(4);
     screen.clear();
@@ -140,7 +142,7 @@ TEST(Screen, ClearBlanksInCurrentAttributeAndScrollFillsWithIt) {
 }
 
 TEST(Screen, EraseLeftBlanksTheCellBeforeAndCrossesAWrap) {
-    Screen screen(3, 2, 0x07);
+    TestScreen screen(3, 2, 0x07);
     screen.write("abcd");
     screen.erase_left();
     screen.erase_left();

@@ -1,6 +1,9 @@
-#include "word_reader.hpp"
+#include "console/model/word_reader.hpp"
 
 #include <gtest/gtest.h>
+
+#include "consultation/tela.hpp"
+#include "tests/support/model_storage.hpp"
 
 #include <array>
 #include <string>
@@ -28,11 +31,11 @@ class ReadingRules : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadingRules, StoreAndEcho) {
     const ReadingCase& c = GetParam();
-    Screen screen(20, 4, 0x07);
+    TestScreen screen(20, 4, 0x07);
     screen.move_to({1, 2});
-    std::array<char, 15> sonho;
-    sonho.fill('#');
-    WordReader reader(screen, sonho, begins_two_word_key);
+    std::array<char, tela::tamanho_do_sonho> word;
+    word.fill('#');
+    WordReader reader(screen, word, begins_two_word_key);
     bool done = false;
     for (char key : c.keys) {
         ASSERT_FALSE(done) << "a key was taken after the word ended";
@@ -45,7 +48,7 @@ TEST_P(ReadingRules, StoreAndEcho) {
     EXPECT_EQ(echo, c.echo);
     EXPECT_EQ(screen.cursor(), c.cursor);
     if (!done) reader.end_of_input();
-    EXPECT_EQ(std::string(sonho.data()), c.word);  // zero-terminated inside the buffer
+    EXPECT_EQ(std::string(word.data()), c.word);  // zero-terminated inside the buffer
     EXPECT_EQ(reader.word(), c.word);
 }
 
@@ -136,19 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadingCase>& info) { return std::string(info.param.name); });
 
 TEST(WordReader, EndOfInputEndsTheWordOrLeavesItEmpty) {
-    Screen screen(80, 25, 0x07);
-    std::array<char, 15> sonho;
-    WordReader reader(screen, sonho, nullptr);
+    TestScreen screen(80, 25, 0x07);
+    std::array<char, tela::tamanho_do_sonho> word;
+    WordReader reader(screen, word, nullptr);
     reader.end_of_input();
     EXPECT_TRUE(reader.done());
-    EXPECT_STREQ(sonho.data(), "");
+    EXPECT_STREQ(word.data(), "");
 }
 
 TEST(WordReader, BackspaceErasesAcrossTheWrapOfTheEcho) {
-    Screen screen(4, 3, 0x07);
+    TestScreen screen(4, 3, 0x07);
     screen.move_to({3, 1});
-    std::array<char, 15> sonho;
-    WordReader reader(screen, sonho, nullptr);
+    std::array<char, tela::tamanho_do_sonho> word;
+    WordReader reader(screen, word, nullptr);
     for (char key : std::string("abc\x7f\x7f")) reader.key(static_cast<std::uint8_t>(key));
     EXPECT_EQ(screen.cursor(), (Position{4, 1}));
     EXPECT_EQ(screen.at({4, 1}).character, ' ');

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "cp850_literal.hpp"
-#include "dicionario.hpp"
+#include "codepage/cp850_literal.hpp"
+#include "dictionary/dicionario.hpp"
 
 using namespace cp850::literals;
 
@@ -257,7 +257,6 @@ TEST(Interpretar, MatchesWholeWordsByteForByte) {
             << '"' << consulta.sonho << '"';
     EXPECT_STRNE(interpretar("arco"), interpretar(u8"arco-íris"_cp850));
     EXPECT_EQ(std::strlen(interpretar("\xA0gua")), 357u);
-    EXPECT_EQ(std::string_view{interpretar(nullptr)}, nao_encontrada);
 }
 
 TEST(IniciaLocucao, TellsWhenABlankContinuesAKey) {

@@ -1,7 +1,7 @@
 // One literal per REJECT_ macro, each of which the transcoder must refuse;
 // with no macro the file holds a literal it accepts.
 
-#include "cp850_literal.hpp"
+#include "codepage/cp850_literal.hpp"
 
 using namespace cp850::literals;
 

@@ -3,39 +3,68 @@
 // terminal sends them, and the terminal as the program leaves it.
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "cp850.hpp"
-#include "dicionario.hpp"
-#include "pty_terminal.hpp"
+#include "codepage/cp850.hpp"
+#include "consultation/tela.hpp"
+#include "dictionary/dicionario.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
-const std::string title = "Quiravel - Interpretação de Sonhos";
-const std::string welcome = "Bem vindo ao Quiravel versão 1.0 para DOS";
-const std::string help = "Este Quiravel ajudará você a comprender melhor seus sonhos.";
-const std::string prompt = "Digite o objeto com o qual você sonhou";
-const std::string heading = "Interpretação do seu sonho:";
-const std::string abacate = "Maduro: prosperidade. Verde: contrariedade.";
-const std::string not_found =
-    "Favor utilize outro critério de busca: a palavra digitada não foi encontrada.";
+using namespace std::chrono_literals;
+using console::Position;
 
-const Colour red = Colour::index(1);     // colour 4, SGR 31
-const Colour green = Colour::index(2);   // colour 2, SGR 32
-const Colour white = Colour::index(15);  // colour 15, SGR 97
-const Colour black = Colour::index(0);   // background 0, SGR 40
+std::string text(const char8_t* utf8) {
+    return reinterpret_cast<const char*>(utf8);
+}
+
+const std::string title = text(tela::titulo);
+const std::string welcome = text(tela::boas_vindas);
+const std::string help = text(tela::ajuda);
+const std::string prompt = text(tela::pedido).substr(0, text(tela::pedido).size() - 1);
+const std::string heading = text(tela::cabecalho);
+const std::string not_found = text(nao_encontrada);
+
+const Colour red = shown_colour(4);
+const Colour green = shown_colour(2);
+const Colour white = shown_colour(15);
+const Colour black = shown_colour(0);
+
+std::string to_utf8(const char* cp850_text) {
+    std::string out;
+    for (const char* p = cp850_text; *p; ++p) {
+        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<unsigned char>(*p));
+        out.append(glyph.bytes, glyph.size);
+    }
+    return out;
+}
+
+// The text of the dictionary's entry for a key given in UTF-8; a key that
+// is missing fails the test that asks.
+std::string entry(const std::string& key) {
+    for (const verbete& v : dicionario)
+        if (to_utf8(v.palavra) == key) return to_utf8(v.interpretacao);
+    ADD_FAILURE() << "the dictionary has no entry \"" << key << "\"";
+    return "(no entry " + key + ")";
+}
+
+const std::string abacate = entry("abacate");
 
 std::unique_ptr<PtyTerminal> start(int columns = 80, int rows = 25, Input input = Input::terminal,
-                                   std::string_view piped = {}) {
+                                   std::string piped = {}) {
     auto terminal = std::make_unique<PtyTerminal>(columns, rows);
-    terminal->start(QUIRAVEL_PROGRAM, input, piped);
+    terminal->start(QUIRAVEL_PROGRAM, input, std::move(piped));
     return terminal;
 }
 
@@ -49,12 +78,12 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6) {
 }
 
 // The characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(const std::string& text) {
+std::vector<std::string> characters(const std::string& utf8) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
+    for (std::size_t i = 0; i < utf8.size();) {
         std::size_t length = 1;
-        while (i + length < text.size() && (text[i + length] & 0xC0) == 0x80) ++length;
-        out.push_back(text.substr(i, length));
+        while (i + length < utf8.size() && (utf8[i + length] & 0xC0) == 0x80) ++length;
+        out.push_back(utf8.substr(i, length));
         i += length;
     }
     return out;
@@ -62,9 +91,9 @@ std::vector<std::string> characters(const std::string& text) {
 
 // A text as the screen shows it from column 1 on: broken every `width`
 // characters wherever that falls, trailing blanks of each row dropped.
-std::vector<std::string> rows_of(const std::string& text, int width) {
+std::vector<std::string> rows_of(const std::string& utf8, int width) {
     std::vector<std::string> rows;
-    auto chars = characters(text);
+    const auto chars = characters(utf8);
     for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
         std::string row;
         for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
@@ -72,13 +101,6 @@ std::vector<std::string> rows_of(const std::string& text, int width) {
         rows.push_back(row);
     }
     return rows;
-}
-
-std::string to_utf8(const char* cp850_text) {
-    std::string out;
-    for (const char* p = cp850_text; *p; ++p)
-        cp850::append_glyph_utf8(static_cast<unsigned char>(*p), out);
-    return out;
 }
 
 struct Line {
@@ -96,15 +118,14 @@ std::vector<Line> consultation_screen(const std::string& echo, const std::string
     screen[5] = {prompt, white};
     screen[6] = {echo, white};
     screen[8] = {heading, white};
-    auto rows = rows_of(answer, 80);
+    const auto rows = rows_of(answer, 80);
     for (std::size_t i = 0; i < rows.size(); ++i) screen[9 + i] = {rows[i], white};
     return screen;
 }
 
 // Compares rows 1 to `expected.size()`: the text of each row, the colour of
-// every character drawn and, on rows up to `black_rows`, a black background
-// in every cell, blanks included.
-void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expected, int black_rows) {
+// every character drawn and a black background in every cell, blanks included.
+void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expected) {
     std::ostringstream faults;
     int colour_faults = 0;
     for (int row = 1; row <= static_cast<int>(expected.size()); ++row) {
@@ -113,10 +134,10 @@ void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expecte
             faults << "row " << row << ": \"" << terminal.row_text(row) << "\", expected \""
                    << line.text << "\"\n";
         for (int column = 1; column <= terminal.columns(); ++column) {
-            Colour fg = terminal.foreground(column, row);
-            Colour bg = terminal.background(column, row);
-            bool drawn = terminal.cell_text(column, row) != " ";
-            if ((drawn && fg != line.colour) || (row <= black_rows && bg != black)) {
+            const Colour fg = terminal.foreground(column, row);
+            const Colour bg = terminal.background(column, row);
+            const bool drawn = terminal.cell_text(column, row) != " ";
+            if ((drawn && fg != line.colour) || bg != black) {
                 if (++colour_faults <= 10)
                     faults << "cell (" << column << ", " << row << ") \""
                            << terminal.cell_text(column, row) << "\": foreground " << fg
@@ -136,9 +157,13 @@ void expect_modes_restored(const PtyTerminal& terminal) {
 }
 
 void expect_normal_end(const PtyTerminal& terminal) {
-    EXPECT_TRUE(WIFEXITED(terminal.exit_status()))
+    EXPECT_TRUE(WIFEXITED(terminal.exit_status()) && WEXITSTATUS(terminal.exit_status()) == 0)
         << "status " << terminal.exit_status() << ", screen:\n"
         << terminal.dump();
+}
+
+bool ends_with(const std::string& bytes, const std::string& end) {
+    return bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -150,12 +175,12 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    expect_screen(*terminal, consultation_screen("abacate", abacate), 25);
+    expect_screen(*terminal, consultation_screen("abacate", abacate));
     // The program's last act is CR LF after the answer: the shell's prompt
-    // starts on row 11.
-    EXPECT_EQ(terminal->cursor(), (PtyTerminal::Position{1, 11}));
+    // starts on row 11, in the terminal's own colours.
+    EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
+    EXPECT_TRUE(ends_with(terminal->output(), "\r\n\x1b[0m"));
     expect_modes_restored(*terminal);
-    RecordProperty("bytes_written", std::to_string(terminal->bytes_written()));
 }
 
 TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
@@ -170,7 +195,7 @@ TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    std::vector<Line> expected{
+    const std::vector<Line> expected{
         {"Bem vindo ao Quiravel versão 1.0 para DO", green},
         {"Este Quiravel ajudará você a comprender", green},
         {"melhor seus sonhos.", green},
@@ -178,24 +203,22 @@ TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
         {"abacate", white},
         {"", white},
         {heading, white},
-        {"Maduro: prosperidade. Verde: contrarieda", white},
-        {"de.", white},
+        {"Maduro: prosperidade. Verde: contrariedade.", white},
+        {"", white},
         {"", white},
     };
-    // The bottom row came in after the program reset its colours.
-    expect_screen(*terminal, expected, 9);
-    EXPECT_EQ(terminal->cursor(), (PtyTerminal::Position{1, 10}));
+    std::vector<Line> wrapped(expected.begin(), expected.begin() + 7);
+    for (const std::string& row : rows_of(expected[7].text, 40)) wrapped.push_back({row, white});
+    wrapped.push_back({"", white});
+    expect_screen(*terminal, wrapped);
+    EXPECT_EQ(terminal->cursor(), (Position{1, 10}));
     expect_modes_restored(*terminal);
 }
 
 TEST(Consultation, LongestAnswerFillsRowsTenToFifteenWithoutScrolling) {
-    const verbete* abrir = nullptr;
-    for (const verbete& v : dicionario)
-        if (v.palavra != nullptr && std::strcmp(v.palavra, "abrir") == 0) abrir = &v;
-    if (abrir == nullptr || abrir->interpretacao == nullptr)
-        GTEST_SKIP() << "the dictionary does not hold \"abrir\" yet";
-    ASSERT_EQ(std::strlen(abrir->interpretacao), 425u);
-    std::string text = to_utf8(abrir->interpretacao);
+    const std::string abrir = entry("abrir");
+    ASSERT_EQ(characters(abrir).size(), 425u) << "one screen cell per byte";
+    ASSERT_EQ(rows_of(abrir, 80).size(), 6u);
 
     auto terminal = start();
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
@@ -203,12 +226,8 @@ TEST(Consultation, LongestAnswerFillsRowsTenToFifteenWithoutScrolling) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    auto expected = consultation_screen("abrir", text);
-    // Rows 10 to 14 full to column 80, the last 25 characters on row 15.
-    ASSERT_EQ(rows_of(text, 80).size(), 6u);
-    EXPECT_EQ(characters(text).size(), 425u) << "one screen cell per byte";
-    expect_screen(*terminal, expected, 25);
-    EXPECT_EQ(terminal->cursor(), (PtyTerminal::Position{1, 16}));
+    expect_screen(*terminal, consultation_screen("abrir", abrir));
+    EXPECT_EQ(terminal->cursor(), (Position{1, 16}));
 }
 
 // --- The word as the terminal delivers it -----------------------------------
@@ -217,11 +236,15 @@ struct WordCase {
     const char* name;
     std::string keys;    // as the terminal sends them, in one go
     std::string echoed;  // row 7 afterwards
-    std::string answer;  // from row 10 on; empty: some entry's text, not the not-found message
+    std::string answer;  // from row 10 on: the entry of this key, or the not-found message
 };
 
 void PrintTo(const WordCase& c, std::ostream* out) {
     *out << c.name;
+}
+
+std::string answer_for(const WordCase& c) {
+    return c.answer.empty() ? not_found : entry(c.answer);
 }
 
 class TypedWord : public ::testing::TestWithParam<WordCase> {};
@@ -235,66 +258,64 @@ TEST_P(TypedWord, IsEchoedOnRowSevenAndAnswered) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    EXPECT_EQ(terminal->row_text(6), prompt) << terminal->dump();
-    EXPECT_EQ(terminal->row_text(7), c.echoed) << terminal->dump();
-    EXPECT_EQ(terminal->row_text(8), "") << terminal->dump();
-    EXPECT_EQ(terminal->row_text(9), heading) << terminal->dump();
-    if (c.answer.empty()) {
-        EXPECT_NE(terminal->row_text(10), "") << terminal->dump();
-        EXPECT_NE(terminal->row_text(10), not_found) << terminal->dump();
-    } else {
-        auto rows = rows_of(c.answer, 80);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(terminal->row_text(10 + static_cast<int>(i)), rows[i]) << terminal->dump();
-        EXPECT_EQ(terminal->row_text(10 + static_cast<int>(rows.size())), "") << terminal->dump();
-    }
+    expect_screen(*terminal, consultation_screen(c.echoed, answer_for(c)));
     expect_modes_restored(*terminal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, TypedWord,
     ::testing::Values(
-        WordCase{"capitals_are_lowered", "ABACATE\r", "ABACATE", abacate},
+        WordCase{"capitals_are_lowered", "ABACATE\r", "ABACATE", "abacate"},
         WordCase{"blanks_and_enter_before_the_word_are_skipped", "  \r\r abacate\r", " abacate",
-                 abacate},
-        WordCase{"a_tab_before_the_word_shows_its_glyph", "\t abacate\r", "○ abacate", abacate},
-        WordCase{"a_blank_ends_the_word_without_enter", "abacate xyz", "abacate", abacate},
-        WordCase{"accented_word_typed_in_utf8_is_found", "água\r", "água", ""},
-        WordCase{"cross_reference_answered_as_is", "aeroplano\r", "aeroplano", "V. avião."},
-        WordCase{"accented_capital_is_not_lowered", "Água\r", "Água", not_found},
-        WordCase{"prefix_of_a_key_is_not_found", "ab\r", "ab", not_found},
-        WordCase{"letter_a_answer_wraps_at_column_80", "a\r", "a",
-                 "Ver ou escrever esta letra: novidade próxima. Ver outra pessoa escrevê-la: "
-                 "alguém procurará pregar-lhe mentiras."},
+                 "abacate"},
+        WordCase{"a_tab_before_the_word_shows_its_glyph", "\t abacate\r", "○ abacate", "abacate"},
+        WordCase{"a_blank_ends_the_word_without_enter", "abacate xyz", "abacate", "abacate"},
+        WordCase{"accented_word_typed_in_utf8_is_found", "água\r", "água", "água"},
+        WordCase{"cross_reference_answered_as_is", "aeroplano\r", "aeroplano", "aeroplano"},
+        WordCase{"accented_capital_is_not_lowered", "Água\r", "Água", ""},
+        WordCase{"prefix_of_a_key_is_not_found", "ab\r", "ab", ""},
+        WordCase{"letter_a_answer_wraps_at_column_80", "a\r", "a", "a"},
         WordCase{"delete_key_corrects_a_typo",
                  "abz\x7f"
                  "acate\r",
-                 "abacate", abacate},
-        WordCase{"delete_key_erases_the_typo_on_screen", "abacatexy\x7f\x7f\r", "abacate", abacate},
-        WordCase{"backspace_key_erases_the_typo_on_screen", "abacatez\b\r", "abacate", abacate},
+                 "abacate", "abacate"},
+        WordCase{"delete_key_erases_the_typo_on_screen", "abacatexy\x7f\x7f\r", "abacate",
+                 "abacate"},
+        WordCase{"backspace_key_erases_the_typo_on_screen", "abacatez\b\r", "abacate", "abacate"},
         WordCase{"backspace_on_an_empty_word_does_nothing", "  \x7f\babacate\r", "  abacate",
-                 abacate},
-        WordCase{"key_with_a_blank_read_whole", "arma branca\r", "arma branca", ""},
-        WordCase{"key_with_two_blanks_read_whole", "arma de fogo\r", "arma de fogo", ""},
-        WordCase{"key_with_a_blank_typed_in_capitals", "ARMA BRANCA\r", "ARMA BRANCA", ""},
+                 "abacate"},
+        WordCase{"key_with_a_blank_read_whole", "arma branca\r", "arma branca", "arma branca"},
+        WordCase{"key_with_two_blanks_read_whole", "arma de fogo\r", "arma de fogo",
+                 "arma de fogo"},
+        WordCase{"key_with_a_blank_typed_in_capitals", "ARMA BRANCA\r", "ARMA BRANCA",
+                 "arma branca"},
         WordCase{"ctrl_c_is_a_character_of_the_word",
                  "aba\x03"
                  "cate\r",
-                 "aba♥cate", not_found},
+                 "aba♥cate", ""},
         WordCase{"ctrl_z_is_a_character_of_the_word",
                  "aba\x1a"
                  "cate\r",
-                 "aba→cate", not_found},
-        WordCase{"arrow_key_adds_nothing", "aba\x1b[Acate\r", "abacate", abacate},
-        WordCase{"application_mode_arrow_adds_nothing", "aba\x1bOBcate\r", "abacate", abacate},
-        WordCase{"linux_console_arrow_adds_nothing", "aba\x1b[[Ccate\r", "abacate", abacate},
+                 "aba→cate", ""},
+        // With flow control left on, Ctrl-S would stop the output and the test time out.
+        WordCase{"ctrl_s_is_a_character_of_the_word",
+                 "aba\x13"
+                 "cate\r",
+                 "aba‼cate", ""},
+        WordCase{"ctrl_q_is_a_character_of_the_word",
+                 "aba\x11"
+                 "cate\r",
+                 "aba◄cate", ""},
+        WordCase{"arrow_key_adds_nothing", "aba\x1b[Acate\r", "abacate", "abacate"},
+        WordCase{"application_mode_arrow_adds_nothing", "aba\x1bOBcate\r", "abacate", "abacate"},
+        WordCase{"linux_console_arrow_adds_nothing", "aba\x1b[[Ccate\r", "abacate", "abacate"},
         WordCase{"function_and_editing_keys_add_nothing",
                  "ab\x1b[15~"
                  "a\x1b[3~"
                  "cate\x1bOP\r",
-                 "abacate", abacate},
+                 "abacate", "abacate"},
         WordCase{"word_longer_than_fourteen_is_echoed_whole", "abacateabacateabacate\r",
-                 "abacateabacateabacate", not_found}),
+                 "abacateabacateabacate", ""}),
     [](const ::testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
 
 TEST(Consultation, LoneEscapeIsACharacterOfTheWord) {
@@ -314,18 +335,28 @@ TEST(Consultation, LoneEscapeIsACharacterOfTheWord) {
     EXPECT_EQ(terminal->row_text(10), not_found) << terminal->dump();
 }
 
+TEST(Consultation, AUtf8CharacterWhoseBytesArriveSlowlyIsOneLetter) {
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    terminal->type("\xc3");  // the first byte of "á"
+    std::this_thread::sleep_for(150ms);
+    terminal->type("\xa1gua\r");
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+
+    expect_normal_end(*terminal);
+    expect_screen(*terminal, consultation_screen("água", entry("água")));
+}
+
 TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     auto terminal = start();
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
     terminal->type("\r\r  ");
     // Still reading: the blanks typed after the Enters are echoed.
-    ASSERT_TRUE(terminal->wait_for([&] {
-        return terminal->cursor() == PtyTerminal::Position{3, 7};
-    })) << terminal->dump();
+    ASSERT_TRUE(terminal->wait_for([&] { return terminal->cursor() == Position{3, 7}; }))
+        << terminal->dump();
     terminal->type("\r");
-    ASSERT_TRUE(terminal->wait_for([&] {
-        return terminal->cursor() == PtyTerminal::Position{1, 7};
-    })) << terminal->dump();
+    ASSERT_TRUE(terminal->wait_for([&] { return terminal->cursor() == Position{1, 7}; }))
+        << terminal->dump();
     EXPECT_TRUE(terminal->running());
     EXPECT_EQ(terminal->row_text(7), "");
     EXPECT_EQ(terminal->row_text(9), "") << "no heading before a word was typed";
@@ -335,6 +366,59 @@ TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     EXPECT_EQ(terminal->row_text(7), "abacate");
     EXPECT_EQ(terminal->row_text(10), abacate) << terminal->dump();
 }
+
+TEST(Consultation, KeysTypedAfterTheWordAreNotLeftForTheShell) {
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    terminal->type("abacate rm -rf x\r");
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    expect_normal_end(*terminal);
+    EXPECT_EQ(terminal->process().input_left(), 0) << "bytes still waiting on the terminal";
+    expect_modes_restored(*terminal);
+}
+
+// --- Windows of any size ------------------------------------------------------
+
+struct WindowCase {
+    const char* name;
+    int columns, rows;
+};
+
+class Window : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
+    const WindowCase& c = GetParam();
+    auto terminal = start(c.columns, c.rows);
+    ASSERT_TRUE(terminal->wait_for([&] {
+        return (terminal->modes_now().lflag & (ICANON | ECHO)) == 0 && !terminal->output().empty();
+    })) << terminal->dump();
+    terminal->type("abacate\r");
+    // It answers and ends by itself: a frame shows only the screen's last
+    // state, so on a tiny window most of the texts scroll by unsent.
+    ASSERT_TRUE(terminal->wait_exit(20s)) << terminal->dump();
+
+    expect_normal_end(*terminal);
+    expect_modes_restored(*terminal);
+    // Nothing but the screen reached the terminal: no message of a failure.
+    EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
+    EXPECT_EQ(terminal->output().find("terminate"), std::string::npos) << terminal->output();
+    EXPECT_TRUE(ends_with(terminal->output(), "\x1b[0m"));
+    if (c.columns >= 80 && c.rows >= 25) {
+        // A window larger than the largest screen shows it at its top left.
+        EXPECT_EQ(terminal->row_text(1), title);
+        EXPECT_EQ(terminal->row_text(10), abacate) << terminal->dump();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, Window,
+                         ::testing::Values(WindowCase{"one_by_one", 1, 1},
+                                           WindowCase{"two_by_one", 2, 1},
+                                           WindowCase{"one_column", 1, 25},
+                                           WindowCase{"one_row", 80, 1},
+                                           WindowCase{"largest_a_terminal_reports", 65535, 32769}),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Ways out -------------------------------------------------------------
 
@@ -353,13 +437,170 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     ASSERT_TRUE(WIFSIGNALED(terminal->exit_status())) << "status " << terminal->exit_status();
     EXPECT_EQ(WTERMSIG(terminal->exit_status()), signal);
     expect_modes_restored(*terminal);
+    // The cursor stood after "aba": the shell's prompt gets a line of its own
+    // (the terminal's own modes are back, so the line feed may come as CR LF),
+    // in the terminal's own colours.
+    const std::string& output = terminal->output();
+    const std::string end = output.substr(output.rfind("aba") + 3);
+    EXPECT_TRUE(end == "\r\n\x1b[0m" || end == "\r\r\n\x1b[0m") << ::testing::PrintToString(end);
+    EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Consultation, SignalWhileReading,
-                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT),
+                         ::testing::Values(SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2,
+                                           SIGALRM, SIGABRT, SIGSEGV),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });
+
+TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    // Enter alone: the cursor is back in column 1 of row 7, where it already was.
+    const std::size_t before = terminal->output().size();
+    terminal->type("\r");
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(terminal->running());
+    kill(terminal->pid(), SIGTERM);
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m");
+    expect_modes_restored(*terminal);
+}
+
+TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    // Keys whose echo nobody reads, until the echo fills the terminal's
+    // buffer and the program is stuck writing.
+    PtyProcess& process = terminal->process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms)) {
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    }
+    const auto sent = PtyTerminal::clock::now();
+    kill(terminal->pid(), SIGTERM);
+    std::string ignored;
+    while (process.running(ignored) && PtyTerminal::clock::now() < sent + 2s)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_FALSE(terminal->running()) << "still running 2 s after SIGTERM";
+    ASSERT_TRUE(WIFSIGNALED(terminal->exit_status()));
+    EXPECT_EQ(WTERMSIG(terminal->exit_status()), SIGTERM);
+    expect_modes_restored(*terminal);
+}
+
+TEST(Consultation, StoppedAndContinuedUnderAShellItRepaintsAndReadsOn) {
+    PtyTerminal terminal(80, 25);
+    Launch shell;
+    shell.argv = {"/bin/bash", "--norc", "--noprofile", "-i"};
+    shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
+                         "PATH=/usr/bin:/bin"};
+    terminal.start(shell);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1) == "$"; }, 10s))
+        << terminal.dump();
+    terminal.type(std::string(QUIRAVEL_PROGRAM) + "\r");
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.type("aba");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
+        << terminal.dump();
+
+    const pid_t program = terminal.process().only_child();
+    ASSERT_GT(program, 0);
+    kill(program, SIGTSTP);
+    // The shell takes over below the word, in the terminal's own colours.
+    int stopped_row = 0;
+    ASSERT_TRUE(terminal.wait_for([&] {
+        for (int row = 8; row <= 10 && stopped_row == 0; ++row)
+            if (terminal.row_text(row).find("Stopped") != std::string::npos &&
+                terminal.row_text(row + 1) == "$")
+                stopped_row = row;
+        return stopped_row != 0;
+    })) << terminal.dump();
+    EXPECT_EQ(terminal.foreground(1, stopped_row), Colour::terminal_default());
+
+    terminal.type("fg\r");
+    // The whole screen comes back from the program's memory: the shell's
+    // lines are painted over, the word so far is still there.
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.row_text(8).empty() && terminal.row_text(9).empty() &&
+               terminal.row_text(10).empty() && terminal.row_text(7) == "aba" &&
+               terminal.cursor() == Position{4, 7};
+    })) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(1), title);
+    EXPECT_EQ(terminal.row_text(6), prompt);
+
+    terminal.type("cate\r");
+    // Echoed once, read in raw mode, answered; then the shell's prompt.
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(11) == "$"; })) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate");
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+}
+
+// --- Callers that leave the terminal unusual ----------------------------------
+
+// Seconds of CPU the process has used so far, from /proc.
+double cpu_seconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);  // utime and stime
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+TEST(Consultation, ANonBlockingTerminalIsWaitedOnNotSpunOn) {
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    launch.argv = {QUIRAVEL_PROGRAM};
+    launch.non_blocking = true;
+    terminal.start(launch);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.type("aba");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
+        << terminal.dump();
+    const double before = cpu_seconds(terminal.pid());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while waiting for a key";
+
+    terminal.type("cate\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    expect_normal_end(terminal);
+    expect_screen(terminal, consultation_screen("abacate", abacate));
+}
+
+struct BrokenOutputCase {
+    const char* name;
+    Output output;
+    std::string reason;
+};
+
+class BrokenOutput : public ::testing::TestWithParam<BrokenOutputCase> {};
+
+TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    launch.argv = {QUIRAVEL_PROGRAM};
+    launch.input = Input::dev_null;
+    launch.output = GetParam().output;
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
+    EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
+    // Standard error is still the terminal.
+    EXPECT_EQ(terminal.output(),
+              "quiravel: não foi possível escrever a tela: " + GetParam().reason + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, BrokenOutput,
+    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full, "não há espaço no dispositivo"},
+                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"}),
+    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Keys that do not come from the terminal ----------------------------------
 
@@ -368,7 +609,7 @@ struct InputCase {
     Input input;
     std::string bytes;  // what the pipe holds
     std::string echoed;
-    std::string answer;
+    std::string answer;  // the entry of this key, or the not-found message
 };
 
 void PrintTo(const InputCase& c, std::ostream* out) {
@@ -384,15 +625,59 @@ TEST_P(KeysNotFromTheTerminal, ScreenIsStillRightAndTheProgramEnds) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    expect_screen(*terminal, consultation_screen(c.echoed, c.answer), 25);
-    EXPECT_EQ(terminal->cursor(), (PtyTerminal::Position{1, 11}));
+    expect_screen(*terminal,
+                  consultation_screen(c.echoed, c.answer.empty() ? not_found : entry(c.answer)));
+    EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
     expect_modes_restored(*terminal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, KeysNotFromTheTerminal,
-    ::testing::Values(InputCase{"pipe_with_a_line", Input::pipe, "abacate\n", "abacate", abacate},
-                      InputCase{"pipe_ending_inside_the_word", Input::pipe, "abacate", "abacate",
-                                abacate},
-                      InputCase{"dev_null", Input::dev_null, "", "", not_found}),
+    ::testing::Values(
+        InputCase{"pipe_with_a_line", Input::pipe, "abacate\n", "abacate", "abacate"},
+        InputCase{"pipe_ending_inside_the_word", Input::pipe, "abacate", "abacate", "abacate"},
+        InputCase{"dev_null", Input::dev_null, "", "", ""}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+
+// --- What the documents show --------------------------------------------------
+
+// The rows of the screen after "abacate" and Enter, trailing blank rows dropped.
+std::vector<std::string> abacate_screen_rows() {
+    auto terminal = start();
+    EXPECT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    terminal->type("abacate\r");
+    EXPECT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::vector<std::string> rows;
+    for (int row = 1; row <= 25; ++row) rows.push_back(terminal->row_text(row));
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+// The lines of the first block that starts with a line equal to `first`,
+// up to the line `end`.
+std::vector<std::string> block(const std::string& path, const std::string& first,
+                               const std::string& end, bool roff) {
+    std::ifstream file(path);
+    EXPECT_TRUE(file) << path;
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(file, line);) {
+        if (roff)  // the few escapes the example holds
+            for (std::size_t at; (at = line.find("\\-")) != std::string::npos;)
+                line.replace(at, 2, "-");
+        if (!inside && line == first) inside = true;
+        if (inside && line == end) break;
+        if (inside) lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+TEST(Documents, QuoteTheScreenThatTheProgramShows) {
+    const std::vector<std::string> screen = abacate_screen_rows();
+    ASSERT_EQ(screen.size(), 10u);
+    EXPECT_EQ(block(QUIRAVEL_SOURCE_DIR "/README.md", title, "```", false), screen)
+        << "README.md's consultation";
+    EXPECT_EQ(block(QUIRAVEL_SOURCE_DIR "/man/quiravel.6", title, ".EE", true), screen)
+        << "the man page's example";
+}

@@ -1,4 +1,4 @@
-#include "keyboard.hpp"
+#include "console/model/key_decoder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"overlong_form", "\xc0\xaf\xe0\x80\xaf", "?????"},
         DecodingCase{"surrogate", "\xed\xa0\x80", "???"},
         DecodingCase{"cut_at_end_of_input", "a\xe2\x82", "a?"},
+        DecodingCase{"slow_character_is_waited_for", "\xc3|\xa1|gua", "\xa0gua"},
         DecodingCase{"arrow_keys", "a\x1b[A\x1b[Bb\x1bOCc", "abc"},
         DecodingCase{"editing_and_function_keys", "\x1b[3~\x1b[15;5~\x1b[1;2P\x1bOP", ""},
         DecodingCase{"linux_console_function_key", "\x1b[[Ax", "x"},
@@ -63,18 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"a_letter_ends_any_sequence", "\x1b[11111111111111111111zq", "q"}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
-TEST(KeyDecoder, PendingOnlyWhileAByteMayStillBeCompleted) {
+TEST(KeyDecoder, OnlyALoneEscapeAwaitsASilence) {
     KeyDecoder decoder;
-    EXPECT_FALSE(decoder.pending());
+    EXPECT_FALSE(decoder.awaits_silence());
     decoder.feed(0x1B);
-    EXPECT_TRUE(decoder.pending());
+    EXPECT_TRUE(decoder.awaits_silence());
     decoder.feed('[');
-    EXPECT_FALSE(decoder.pending());  // a key sequence waits for its end, not for a silence
+    EXPECT_FALSE(decoder.awaits_silence());  // a key sequence waits for its end, not for a silence
     decoder.feed('A');
     decoder.feed(0xC3);
-    EXPECT_TRUE(decoder.pending());
+    EXPECT_FALSE(decoder.awaits_silence());  // the rest of a character comes when it comes
     EXPECT_EQ(decoder.feed(0xA9).bytes[0], 0x82);  // é
-    EXPECT_FALSE(decoder.pending());
 }
 
 }  // namespace

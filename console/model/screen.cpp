@@ -1,24 +1,16 @@
-#include "screen.hpp"
+#include "console/model/screen.hpp"
 
 #include <algorithm>
 
 namespace console {
 
-Screen::Screen(int width, int height, Attribute attribute)
-    : width_(width),
+Screen::Screen(std::span<Cell> cells, int width, int height, Attribute attribute)
+    : cells_(cells.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))),
+      width_(width),
       height_(height),
-      cells_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-             Cell{' ', attribute}),
       attribute_(attribute) {
+    std::fill(cells_.begin(), cells_.end(), blank_in(attribute));
     touch_all();  // nothing of it has been shown yet
-}
-
-const Cell& Screen::at(Position position) const {
-    return cells_[static_cast<std::size_t>((position.row - 1) * width_ + position.column - 1)];
-}
-
-Cell& Screen::cell(Position position) {
-    return cells_[static_cast<std::size_t>((position.row - 1) * width_ + position.column - 1)];
 }
 
 void Screen::set_foreground(int colour) {
@@ -26,7 +18,7 @@ void Screen::set_foreground(int colour) {
 }
 
 void Screen::clear() {
-    std::fill(cells_.begin(), cells_.end(), Cell{' ', attribute_});
+    std::fill(cells_.begin(), cells_.end(), blank_in(attribute_));
     cursor_ = {1, 1};
     changes_.cleared = true;
     changes_.cleared_in = attribute_;
@@ -67,7 +59,7 @@ void Screen::write(std::uint8_t byte) {
 }
 
 void Screen::draw(std::uint8_t byte) {
-    cell(cursor_) = Cell{byte, attribute_};
+    cells_[index(cursor_)] = Cell{byte, attribute_};
     changes_.touch(cursor_.row);
     ++cursor_.column;
     settle();
@@ -81,7 +73,7 @@ void Screen::erase_left() {
     } else {
         return;
     }
-    cell(cursor_) = Cell{' ', attribute_};
+    cells_[index(cursor_)] = blank_in(attribute_);
     changes_.touch(cursor_.row);
 }
 
@@ -97,8 +89,9 @@ void Screen::settle() {
 }
 
 void Screen::scroll() {
-    std::move(cells_.begin() + width_, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - width_, cells_.end(), Cell{' ', attribute_});
+    const auto width = static_cast<std::ptrdiff_t>(width_);
+    std::move(cells_.begin() + width, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - width, cells_.end(), blank_in(attribute_));
     ++changes_.scrolled;
     touch_all();
 }

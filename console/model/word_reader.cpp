@@ -1,4 +1,4 @@
-#include "word_reader.hpp"
+#include "console/model/word_reader.hpp"
 
 namespace console {
 

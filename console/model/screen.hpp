@@ -2,11 +2,13 @@
 // The text screen as the program sees it: a grid of cells, each a code page
 // 850 byte in an attribute, a cursor, the current attribute, and the rules by
 // which written bytes land on it. Nothing here touches a terminal; the
-// renderer turns what changed into terminal bytes.
+// renderer turns what changed into terminal bytes. The cells live in storage
+// the owner hands over, so that the program keeps them in fixed memory.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace console {
 
@@ -15,11 +17,24 @@ using Attribute = std::uint8_t;
 
 inline constexpr Attribute light_grey_on_black = 0x07;
 
+// The largest screen: far above any real window (a text mode had at most
+// 132 x 60), small enough that its cells fit in fixed memory. A larger
+// window shows a screen of this size at its top left.
+inline constexpr int max_columns = 1024;
+inline constexpr int max_rows = 1024;
+inline constexpr std::size_t max_cells = std::size_t{max_columns} * std::size_t{max_rows};
+
+// No member initialisers: a static array of cells stays in zeroed memory
+// and costs nothing until a screen of that size is used.
 struct Cell {
-    std::uint8_t character = ' ';
-    Attribute attribute = light_grey_on_black;
+    std::uint8_t character;
+    Attribute attribute;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
+
+inline constexpr Cell blank_in(Attribute attribute) {
+    return Cell{' ', attribute};
+}
 
 // Column and row, counted from (1, 1) at the top left.
 struct Position {
@@ -52,13 +67,15 @@ struct Changes {
 
 class Screen {
   public:
-    Screen(int width, int height, Attribute attribute);
+    // `cells` holds at least width x height cells; 1 <= width <= max_columns
+    // and 1 <= height <= max_rows.
+    Screen(std::span<Cell> cells, int width, int height, Attribute attribute);
 
     int width() const { return width_; }
     int height() const { return height_; }
     Attribute attribute() const { return attribute_; }
     Position cursor() const { return cursor_; }
-    const Cell& at(Position position) const;
+    const Cell& at(Position position) const { return cells_[index(position)]; }
 
     // The foreground becomes the colour, blinking follows its bit 7, the
     // background bits stay.
@@ -69,7 +86,8 @@ class Screen {
     void move_to(Position position);
 
     // Writes bytes with their control meanings: bell, backspace, line feed
-    // and carriage return act; every other byte is drawn.
+    // and carriage return act; every other byte is drawn. The program's own
+    // texts hold only the line feed, but a console writes any text.
     void write(std::string_view bytes);
     void write(std::uint8_t byte);
     // Draws the byte's glyph whatever its value, as the echo of a key that
@@ -80,20 +98,23 @@ class Screen {
     void erase_left();
 
     Changes take_changes();
-
-  private:
-    Cell& cell(Position position);
-    void advance();
-    void settle();  // wrap past the last column, scroll past the last row
-    void scroll();
+    // Every row counts as changed, as when the terminal lost what it showed.
     void touch_all() {
         changes_.first_row = 1;
         changes_.last_row = height_;
     }
 
+  private:
+    std::size_t index(Position position) const {
+        return static_cast<std::size_t>(position.row - 1) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(position.column - 1);
+    }
+    void settle();  // wrap past the last column, scroll past the last row
+    void scroll();
+
+    std::span<Cell> cells_;  // exactly width x height
     int width_;
     int height_;
-    std::vector<Cell> cells_;
     Position cursor_;
     Attribute attribute_;
     Changes changes_;

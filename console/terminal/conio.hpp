@@ -4,9 +4,8 @@
 // when it goes; the operations act on the session that is open.
 
 #include <span>
-#include <string_view>
 
-#include "word_reader.hpp"
+#include "console/model/word_reader.hpp"
 
 namespace console {
 
@@ -16,6 +15,11 @@ class Session {
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    // Shows the last of the screen and puts the terminal back. Returns the
+    // exit status: 0, or 1 when the screen could not be written, which one
+    // line on the standard error then explains.
+    int close();
 };
 
 }  // namespace console
@@ -29,9 +33,9 @@ void gotoxy(int x, int y);
 // Writes the code page 850 text at the cursor as it stands: nothing in it is
 // taken for a format.
 void cprintf(const char* text);
-// Reads one word with echo into `sonho`, zero-terminated, keeping as much as
+// Reads one word with echo into `word`, zero-terminated, keeping as much as
 // fits. A blank after the word so far is kept in it when
 // `continues_past_blank` says a longer word may follow.
-void cscanf(std::span<char> sonho, console::ContinuesPastBlank continues_past_blank);
+void cscanf(std::span<char> word, console::ContinuesPastBlank continues_past_blank);
 // Lowers the capitals A to Z in place; every other byte stays.
 void strlwr(char* text);

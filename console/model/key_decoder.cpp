@@ -1,6 +1,6 @@
-#include "keyboard.hpp"
+#include "console/model/key_decoder.hpp"
 
-#include "cp850.hpp"
+#include "codepage/cp850.hpp"
 
 namespace console {
 
@@ -15,16 +15,22 @@ bool is_parameter_or_intermediate(std::uint8_t byte) {
 
 }  // namespace
 
-bool KeyDecoder::pending() const {
-    return state_ == State::escape || state_ == State::utf8;
+Keys KeyDecoder::silence() {
+    Keys keys;
+    if (state_ == State::escape) {
+        keys.add(escape);
+        state_ = State::ground;
+    }
+    return keys;
 }
 
-Keys KeyDecoder::silence() {
+Keys KeyDecoder::finish() {
     Keys keys;
     if (state_ == State::escape) keys.add(escape);
     if (state_ == State::utf8) keys.add(unknown);
     // An unfinished key sequence is dropped as the whole one would be.
     state_ = State::ground;
+    utf8_.reset();
     return keys;
 }
 
@@ -83,50 +89,31 @@ Keys KeyDecoder::feed_ground(std::uint8_t byte) {
         state_ = State::escape;
     } else if (byte < 0x80) {
         keys.add(byte);
+    } else if (utf8_.feed(byte) == utf8::Decoder::Step::more) {
+        state_ = State::utf8;
     } else {
-        start_utf8(byte, keys);
+        keys.add(unknown);  // a stray continuation byte or a lead no UTF-8 uses
     }
     return keys;
 }
 
-void KeyDecoder::start_utf8(std::uint8_t lead, Keys& keys) {
-    lowest_next_ = 0x80;
-    highest_next_ = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        code_point_ = lead & 0x1F;
-        continuations_left_ = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        code_point_ = lead & 0x0F;
-        continuations_left_ = 2;
-        if (lead == 0xE0) lowest_next_ = 0xA0;
-        if (lead == 0xED) highest_next_ = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        code_point_ = lead & 0x07;
-        continuations_left_ = 3;
-        if (lead == 0xF0) lowest_next_ = 0x90;
-        if (lead == 0xF4) highest_next_ = 0x8F;
-    } else {
-        keys.add(unknown);  // a stray continuation byte or a lead no UTF-8 uses
-        return;
-    }
-    state_ = State::utf8;
-}
-
 Keys KeyDecoder::feed_utf8(std::uint8_t byte) {
-    if (byte < lowest_next_ || byte > highest_next_) {
-        state_ = State::ground;
-        Keys keys;
-        keys.add(unknown);
-        for (std::uint8_t key : feed_ground(byte)) keys.add(key);
-        return keys;
-    }
-    code_point_ = (code_point_ << 6) | (byte & 0x3F);
-    lowest_next_ = 0x80;
-    highest_next_ = 0xBF;
-    if (--continuations_left_ > 0) return {};
-    state_ = State::ground;
     Keys keys;
-    keys.add(cp850::from_unicode(code_point_).value_or(unknown));
+    switch (utf8_.feed(byte)) {
+        case utf8::Decoder::Step::more:
+            return keys;
+        case utf8::Decoder::Step::character:
+            state_ = State::ground;
+            keys.add(cp850::from_unicode(utf8_.code_point()).value_or(unknown));
+            return keys;
+        case utf8::Decoder::Step::bad_lead:
+        case utf8::Decoder::Step::broken:
+            break;
+    }
+    // The character is broken; the byte that broke it is a key of its own.
+    state_ = State::ground;
+    keys.add(unknown);
+    for (std::uint8_t key : feed_ground(byte)) keys.add(key);
     return keys;
 }
 

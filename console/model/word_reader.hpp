@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "screen.hpp"
+#include "console/model/screen.hpp"
 
 namespace console {
 

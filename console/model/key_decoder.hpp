@@ -4,11 +4,14 @@
 // byte ("?" when the code page lacks one or the UTF-8 is broken), and the
 // escape sequences of arrow, function and editing keys vanish. A lone Escape
 // is a key of its own; only a short silence after it tells it from the start
-// of a sequence, so the caller waits briefly while `pending()` holds and then
-// calls `silence()`.
+// of a sequence, so the caller waits briefly while `awaits_silence()` holds
+// and then calls `silence()`. The rest of a UTF-8 character is waited for as
+// long as it takes: however slow the line, it is one key.
 
 #include <array>
 #include <cstdint>
+
+#include "codepage/utf8.hpp"
 
 namespace console {
 
@@ -26,13 +29,12 @@ struct Keys {
 class KeyDecoder {
   public:
     Keys feed(std::uint8_t byte);
-    // The wait after a pending byte ran out: a held Escape is a key, a cut
-    // UTF-8 character is "?".
+    // The wait after a lone Escape ran out: the Escape is a key.
     Keys silence();
-    // No more input will come.
-    Keys finish() { return silence(); }
-    // A byte is held that the next one may complete.
-    bool pending() const;
+    // No more input will come: a held Escape is a key, a cut UTF-8 character "?".
+    Keys finish();
+    // An Escape is held that only a silence tells from a key's sequence.
+    bool awaits_silence() const { return state_ == State::escape; }
 
     static constexpr std::uint8_t unknown = '?';
     static constexpr std::uint8_t escape = 0x1B;
@@ -41,15 +43,11 @@ class KeyDecoder {
     enum class State { ground, escape, control_sequence, single_shift, console_function_key, utf8 };
 
     Keys feed_ground(std::uint8_t byte);
-    void start_utf8(std::uint8_t lead, Keys& keys);
     Keys feed_utf8(std::uint8_t byte);
 
     State state_ = State::ground;
     bool sequence_has_parameters_ = false;  // ESC [ [ is a key only right after ESC [
-    char32_t code_point_ = 0;
-    int continuations_left_ = 0;
-    std::uint8_t lowest_next_ = 0x80;   // the range of the next continuation byte,
-    std::uint8_t highest_next_ = 0xBF;  // narrowed to refuse overlong forms and surrogates
+    utf8::Decoder utf8_;
 };
 
 }  // namespace console
