@@ -55,31 +55,32 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"viagem. Abraçar a pessoa amada: felicidade no lar."_cp850},
     {u8"abrigo"_cp850, u8"Procurar um abrigo contra a chuva: aborrecimentos."_cp850},
     {u8"abrir"_cp850,
-     u8"Abrir uma porta: V. porta. Abrir uma janela: boas notícias chegarão em breve. "
-     u8"Abrir uma gaveta: descoberta de um segredo de família. Abrir uma carta: surpresa "
-     u8"agradável. Abrir um cofre: ganho de dinheiro. Abrir um baú: herança inesperada. "
-     u8"Abrir um livro: conselho útil de uma pessoa mais velha. Abrir uma caixa vazia: "
-     u8"promessa que não será cumprida. Não conseguir abrir: obstáculos passageiros. Ver "
-     u8"outra pessoa abrir: ciúme."_cp850},
+     u8"Abrir uma porta: V. porta. Abrir uma janela: boas notícias a caminho. Uma gaveta: "
+     u8"segredo que vem à tona. Uma carta: surpresa agradável. Um cofre: ganho de dinheiro. "
+     u8"Um baú velho: herança inesperada. Um livro: conselho útil de uma pessoa mais velha. "
+     u8"Uma caixa vazia: promessa que não será cumprida. Um presente: gratidão de quem você "
+     u8"ajudou. Não conseguir abrir: obstáculo que pede outra chave. Ver outra pessoa "
+     u8"abrir: ciúme."_cp850},
     {u8"absinto"_cp850, u8"Tomar essa bebida: desgraça, doença."_cp850},
     {u8"acácia"_cp850,
      u8"Acácia florida: amor correspondido. Colher seus ramos: amizade sincera. Acácia "
      u8"seca: saudade de alguém distante."_cp850},
     {u8"academia"_cp850,
-     u8"Frequentar uma academia: estudos proveitosos. Ser recebido numa academia: "
-     u8"honrarias. Ser expulso dela: vaidade castigada."_cp850},
+     u8"Treinar numa academia: disposição para enfrentar uma fase exigente. Desistir no "
+     u8"meio do treino: plano deixado pela metade. Tomar posse numa academia de letras: "
+     u8"reconhecimento que tarda, mas chega."_cp850},
     {u8"açafrão"_cp850,
-     u8"Ver açafrão: alegria passageira. Usá-lo na comida: visita de parentes. Colher "
-     u8"açafrão: ganho modesto mas certo."_cp850},
+     u8"Temperar a comida com açafrão: rotina que ganha cor. Colher açafrão: ganho modesto, "
+     u8"mas certo. Manchar a roupa de açafrão: comentário maldoso que custa a sair."_cp850},
     {u8"acamado"_cp850, u8"V. cama e doença."_cp850},
     {u8"acampamento"_cp850,
      u8"Ver um acampamento: mudança de residência. Acampar com amigos: dias alegres. "
      u8"Acampamento de soldados: desavenças entre vizinhos."_cp850},
     {u8"acender"_cp850, u8"V. fogo, fósforo, incêndio."_cp850},
     {u8"acidente"_cp850,
-     u8"Presenciar um acidente: aviso para ter cautela. Sofrer um acidente: contrariedade "
-     u8"passageira. Socorrer os feridos: gratidão de quem não se espera. Acidente no mar: "
-     u8"V. naufrágio."_cp850},
+     u8"Presenciar um acidente: aviso para redobrar a cautela. Sofrer um acidente: susto "
+     u8"sem maiores consequências. Socorrer os feridos: gratidão de quem menos se espera. "
+     u8"Acidente no mar: V. naufrágio."_cp850},
     {u8"ácido"_cp850,
      u8"Provar algo ácido: desgosto. Queimar-se com ácido: perigo causado por gente "
      u8"invejosa. Derramar ácido: palavras de que se arrependerá."_cp850},
@@ -116,11 +117,13 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"adobe"_cp850, u8"O mesmo significado de tijolo."_cp850},
     {u8"adulação"_cp850, u8"Mesmo significado que adular."_cp850},
     {u8"adultério"_cp850,
-     u8"Cometer adultério: escândalo. Ser vítima de adultério: desconfiança sem motivo. "
-     u8"Saber do adultério alheio: mexericos na vizinhança."_cp850},
+     u8"Cometer adultério: escândalo que ainda se pode evitar. Descobrir uma traição do "
+     u8"cônjuge: desconfiança sem motivo. Saber do adultério alheio: mexericos na "
+     u8"vizinhança."_cp850},
     {u8"advogado"_cp850,
-     u8"Consultar um advogado: perda de tempo e dinheiro. Ser advogado: responsabilidades "
-     u8"novas. Ouvir um advogado no tribunal: notícia de uma disputa."_cp850},
+     u8"Consultar um advogado: conselho que evitará um mau negócio. Defender uma causa como "
+     u8"advogado: novas responsabilidades. Ouvir um advogado no tribunal: notícia de uma "
+     u8"disputa."_cp850},
     {u8"aerólito"_cp850, u8"Mesmo significado que meteoro."_cp850},
     {u8"aeroplano"_cp850, u8"V. avião."_cp850},
     {u8"afiar"_cp850, u8"V. amolar."_cp850},
@@ -134,8 +137,8 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Afogar-se: perda nos negócios. Salvar-se de um afogamento: ganho inesperado. Ver "
      u8"alguém se afogar: triunfo sobre inimigos."_cp850},
     {u8"afônico"_cp850,
-     u8"Estar afônico: não revele o que sabe. Ouvir alguém afônico: notícia que chegará "
-     u8"tarde."_cp850},
+     u8"Ficar afônico: segredo que é melhor guardar. Tentar gritar sem voz: medo de não ser "
+     u8"ouvido."_cp850},
     {u8"áfrica"_cp850,
      u8"Sonhar com a África: viagem longa. Viver lá: mudança de situação. Voltar de lá: "
      u8"saudade."_cp850},
@@ -151,15 +154,16 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"agilidade"_cp850, u8"V. acrobacia."_cp850},
     {u8"agonia"_cp850, u8"V. morte."_cp850},
     {u8"agradar"_cp850,
-     u8"Agradar a alguém: interesse. Ser agradado: falsidade de quem se diz amigo."_cp850},
+     u8"Esforçar-se para agradar a alguém: desejo de ser aceito. Receber agrados: falsidade "
+     u8"de quem se diz amigo."_cp850},
     {u8"agradecer"_cp850,
-     u8"Agradecer um favor: bom retorno de uma boa ação. Receber agradecimentos: dívida "
-     u8"que será paga."_cp850},
+     u8"Agradecer um favor: boa ação que voltará para você. Ouvir um agradecimento: esforço "
+     u8"reconhecido."_cp850},
     {u8"agressão"_cp850,
      u8"Ser vítima de agressão: desavença com vizinhos. Agredir alguém: perda de um amigo. "
      u8"Presenciar uma agressão: acontecimento inesperado."_cp850},
     {u8"agrião"_cp850,
-     u8"Comer agrião: saúde. Colher agrião na beira do rio: amor sincero. Agrião murcho: "
+     u8"Salada de agrião: saúde. Colher agrião à beira do rio: amor sincero. Agrião murcho: "
      u8"cansaço."_cp850},
     {u8"água"_cp850,
      u8"Beber água fresca: saúde e alegria. Beber água quente: doença passageira. Água "
@@ -170,7 +174,7 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"aguardente"_cp850, u8"V. cachaça."_cp850},
     {u8"águia"_cp850,
      u8"Águia voando alto: ambições realizadas. Águia presa: humilhação de um poderoso. "
-     u8"Matar uma águia: vitória sobre inimigo forte. Ser atacado por uma águia: perigo."_cp850},
+     u8"Matar uma águia: vitória sobre um inimigo forte."_cp850},
     {u8"agulha"_cp850,
      u8"Enfiar a linha numa agulha: paciência recompensada. Picar-se com uma agulha: "
      u8"intriga. Perder uma agulha: pequena contrariedade. Quebrar uma agulha: trabalho "
@@ -179,8 +183,7 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Ajudar alguém: recompensa. Ser ajudado: gratidão que deve ser demonstrada. Pedir "
      u8"ajuda sem ser atendido: decepção."_cp850},
     {u8"alambique"_cp850,
-     u8"Ver um alambique: trabalho que dará bons frutos. Destilar no alambique: paciência. "
-     u8"Alambique quebrado: projeto interrompido."_cp850},
+     u8"Destilar cachaça no alambique: lucro que vem devagar, gota a gota."_cp850},
     {u8"alçapão"_cp850,
      u8"Abrir um alçapão: descoberta de um segredo. Cair num alçapão: armadilha preparada "
      u8"por falsos amigos. Fechar um alçapão: perigo evitado."_cp850},
@@ -193,11 +196,12 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Sentir o cheiro do alecrim: boas lembranças. Plantar alecrim: felicidade no lar. "
      u8"Queimar alecrim: proteção contra invejosos."_cp850},
     {u8"aleijão"_cp850,
-     u8"Ver um aleijão: compaixão recompensada. Ser aleijado: dificuldades passageiras. "
-     u8"Zombar de um aleijado: castigo."_cp850},
+     u8"Sonhar com uma deficiência no próprio corpo: obstáculo que será vencido com "
+     u8"paciência. Ajudar quem tem dificuldade para andar: amizade leal. Obra torta e "
+     u8"malfeita: trabalho que precisará ser refeito."_cp850},
     {u8"alfaiate"_cp850,
-     u8"Ir ao alfaiate: mudança de posição. Ser alfaiate: trabalho honesto mas mal pago. "
-     u8"Discutir com o alfaiate: dívida."_cp850},
+     u8"Tirar as medidas no alfaiate: mudança de posição. Costurar como alfaiate: ofício "
+     u8"honesto, mas mal pago. Discutir com ele: conta atrasada."_cp850},
     {u8"alfanje"_cp850, u8"V. arma branca."_cp850},
     {u8"alfinete"_cp850,
      u8"Espetar-se num alfinete: pequena intriga. Achar um alfinete: amizade nova. Dar "
@@ -206,12 +210,12 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Alforje cheio: provisão para tempos difíceis. Alforje vazio: viagem sem proveito. "
      u8"Carregar um alforje: trabalho longo."_cp850},
     {u8"alga"_cp850,
-     u8"Ver algas no mar: sentimentos confusos. Enroscar-se em algas: dificuldades que "
-     u8"prendem. Colher algas: ganho inesperado."_cp850},
+     u8"Algas boiando: sentimentos confusos. Enroscar-se nelas: compromisso do qual será "
+     u8"difícil se livrar. Colher algas: ganho inesperado."_cp850},
     {u8"algarismos"_cp850, u8"V. números."_cp850},
     {u8"algemas"_cp850,
-     u8"Ser algemado: dificuldades que passarão. Algemar alguém: domínio sobre um rival. "
-     u8"Ver algemas: segredo que deve ser guardado. Livrar-se delas: liberdade."_cp850},
+     u8"Estar algemado: dificuldades que passarão. Algemar alguém: domínio sobre um rival. "
+     u8"Livrar-se das algemas: fim de uma obrigação pesada."_cp850},
     {u8"algodão"_cp850,
      u8"Ver algodão no campo: prosperidade. Colher algodão: bom casamento. Fiar algodão: "
      u8"trabalho paciente que renderá bem."_cp850},
@@ -248,16 +252,16 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Ver a alvorada: esperança renovada. Alvorada chuvosa: atraso nos negócios. "
      u8"Alvorada clara: começo feliz."_cp850},
     {u8"amamentar"_cp850,
-     u8"Amamentar uma criança: felicidade em família. Ver outra mulher amamentar: notícia "
-     u8"de um nascimento. Não ter leite: preocupação."_cp850},
+     u8"Amamentar um bebê: ternura que dará frutos. Ver uma mãe amamentando: notícia de um "
+     u8"nascimento."_cp850},
     {u8"amanhecer"_cp850, u8"V. alvorada."_cp850},
     {u8"amante"_cp850,
      u8"Ter um amante: perigo de escândalo. Ver o amante com outra pessoa: ciúme "
      u8"injustificado. Despedir-se dele: fim de uma ilusão."_cp850},
     {u8"amarelo"_cp850, u8"V. cor."_cp850},
     {u8"amarrotado"_cp850,
-     u8"Roupa amarrotada: desleixo que prejudicará sua reputação. Passar a ferro algo "
-     u8"amarrotado: situação que se resolve."_cp850},
+     u8"Sair com a roupa amarrotada: desleixo que pode custar uma boa impressão. Passá-la a "
+     u8"ferro: problema resolvido com cuidado."_cp850},
     {u8"ambulância"_cp850,
      u8"Ver uma ambulância passar: notícia de doença. Ser levado numa ambulância: "
      u8"recuperação. Chamar uma ambulância: ajuda que chegará a tempo."_cp850},
@@ -289,8 +293,8 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Usar anágua: segredo bem guardado. Ver uma anágua aparecendo: indiscrição. Anágua "
      u8"rasgada: vergonha."_cp850},
     {u8"anão"_cp850,
-     u8"Ver um anão: inimigo fraco. Conversar com um anão: conselho valioso de quem menos "
-     u8"se espera. Ser anão: humilhação."_cp850},
+     u8"Anão dos contos de fadas: ajuda que vem de onde menos se espera. Anão de jardim: "
+     u8"sorte miúda, mas constante. Conversar com um anão: conselho sábio."_cp850},
     {u8"âncora"_cp850,
      u8"Ver uma âncora: esperança e segurança. Lançar a âncora: estabilidade no lar. "
      u8"Perder a âncora: projeto sem rumo."_cp850},
@@ -299,8 +303,8 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"no lar. Andorinha ferida: tristeza passageira."_cp850},
     {u8"andrajos"_cp850, u8"O mesmo significado de farrapos."_cp850},
     {u8"anel"_cp850,
-     u8"Ganhar um anel: noivado. Perder um anel: rompimento. Anel quebrado: separação. Dar "
-     u8"um anel: amizade sincera."_cp850},
+     u8"Ganhar um anel: noivado. Trocar alianças: união duradoura. Perder a aliança: briga "
+     u8"de casal que uma boa conversa resolve. Anel quebrado: rompimento."_cp850},
     {u8"animal"_cp850, u8"V. separadamente os diversos animais."_cp850},
     {u8"aniversário"_cp850,
      u8"Festejar o próprio aniversário: vida longa. Esquecer o aniversário de alguém: "
@@ -309,8 +313,8 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Ver um anjo: proteção. Falar com um anjo: consolo para as aflições. Anjo triste: "
      u8"aviso de um perigo. Ser chamado de anjo: lisonja."_cp850},
     {u8"anum"_cp850,
-     u8"Ouvir o canto do anum: notícia de longe. Ver o anum voar: mexericos. Anum pousado "
-     u8"no telhado: visita inesperada."_cp850},
+     u8"Ouvir o canto do anum: mau agouro, notícia triste a caminho. Bando de anuns no "
+     u8"pasto: mexericos entre vizinhos. Espantar o anum: desgosto evitado a tempo."_cp850},
     {u8"anzol"_cp850,
      u8"Pescar com anzol: paciência recompensada. Ferir-se num anzol: armadilha. Anzol sem "
      u8"isca: esforço inútil."_cp850},
@@ -353,8 +357,8 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
      u8"Ver uma arma branca: discórdia. Ser ferido por ela: traição de alguém próximo. "
      u8"Empunhar uma arma branca: coragem nas dificuldades."_cp850},
     {u8"arma de fogo"_cp850,
-     u8"Disparar uma arma de fogo: raiva que deve ser contida. Ouvir tiros: notícia "
-     u8"alarmante. Ser ferido por arma de fogo: perigo. Limpar uma arma: precaução."_cp850},
+     u8"Disparar uma arma de fogo: raiva que precisa ser contida. Ouvir tiros ao longe: "
+     u8"boato alarmante. Limpar uma arma: precaução."_cp850},
     {u8"armadura"_cp850,
      u8"Vestir uma armadura: proteção contra inimigos. Armadura enferrujada: defesa "
      u8"inútil. Ver cavaleiros de armadura: honrarias."_cp850},
@@ -381,8 +385,9 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"ataúde"_cp850, u8"V. esquife."_cp850},
     {u8"atolar"_cp850, u8"V. barro e lama."_cp850},
     {u8"ator"_cp850,
-     u8"Ver um ator no palco: ilusões. Ser ator: fingimento descoberto. Conversar com um "
-     u8"ator: amizade interesseira."_cp850},
+     u8"Ator ou atriz em cena: ilusões que o tempo desfaz. Trabalhar como ator ou atriz: "
+     u8"fingimento que será descoberto. Tirar uma foto com um astro da novela: amizade "
+     u8"interesseira."_cp850},
     {u8"atriz"_cp850, u8"V. ator."_cp850},
     {u8"automóvel"_cp850, u8"V. carro."_cp850},
     {u8"aves"_cp850,
