@@ -25,7 +25,9 @@ struct Pair {
     Pair(int width, int height, int terminal_rows = 0)
         : screen(width, height, console::light_grey_on_black),
           renderer(width, height, terminal_rows == 0 || terminal_rows == height),
-          emulator(width, terminal_rows == 0 ? height : terminal_rows) {}
+          emulator(width, terminal_rows == 0 ? height : terminal_rows) {
+        emulator.feed(Emulator::left_by_an_earlier_program);
+    }
 
     std::string render() {
         std::string out = renderer.render(screen);

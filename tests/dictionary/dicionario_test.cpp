@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "codepage/cp850_literal.hpp"
+#include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 
 using namespace cp850::literals;
@@ -19,6 +20,15 @@ namespace {
 // Spelled in bytes so that the expectation does not lean on the transcoder.
 constexpr std::string_view nao_encontrada =
     "Favor utilize outro crit\x82rio de busca: a palavra digitada n\xC6o foi encontrada.";
+
+// The edition's counts: of its 148 entries, 33 texts are cross-references
+// (115 interpretations proper), and 4 interpretations only send the reader
+// to a word of the same meaning.
+constexpr struct {
+    std::size_t remissivas = 33;
+    std::size_t mesmo_significado = 4;
+} edicao;
+static_assert(total_de_verbetes == 148);
 
 // The accented letters that keys and texts may hold, as code page 850 bytes.
 constexpr std::string_view acentuadas =
@@ -189,12 +199,11 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
         {143, u8"V. carro."_cp850},
         {148, u8"V. cor."_cp850},
     };
-    ASSERT_EQ(dados.size(), 40u);
     for (const auto& [numero, texto] : dados)
         EXPECT_STREQ(entrada(numero).interpretacao, texto) << "entry " << numero;
 
-    // Only those 33 cross-references open with "V." or "V "; 115 texts are
-    // interpretations proper.
+    // Only those cross-references open with "V." or "V "; the rest of the
+    // texts are interpretations proper.
     std::size_t remissivas = 0;
     for (std::size_t numero = 1; numero <= dicionario.size(); ++numero) {
         const std::string_view texto{entrada(numero).interpretacao};
@@ -202,8 +211,7 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
         remissivas += remete;
         EXPECT_TRUE(!remete || dados.contains(numero)) << "entry " << numero << ": " << texto;
     }
-    EXPECT_EQ(remissivas, 33u);
-    EXPECT_EQ(dicionario.size() - remissivas, 115u);
+    EXPECT_EQ(remissivas, edicao.remissivas);
 
     // Four interpretations proper, and no more, only send the reader on.
     std::size_t mesmo_significado = 0;
@@ -212,12 +220,12 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
         mesmo_significado += texto.starts_with("O mesmo significado de ") ||
                              texto.starts_with("Mesmo significado que ");
     }
-    EXPECT_EQ(mesmo_significado, 4u);
+    EXPECT_EQ(mesmo_significado, edicao.mesmo_significado);
 }
 
 TEST(Interpretar, EveryKeyFindsItsOwnEntry) {
     for (const verbete& v : dicionario) {
-        char sonho[15]{};  // the reader's buffer holds at most 14 bytes
+        char sonho[tela::tamanho_do_sonho]{};
         std::strncpy(sonho, v.palavra, sizeof sonho - 1);
         EXPECT_EQ(interpretar(sonho), v.interpretacao) << v.palavra;
     }

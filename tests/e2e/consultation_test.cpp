@@ -183,6 +183,36 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
     expect_modes_restored(*terminal);
 }
 
+// A plain layout of that screen, to compare with, not a lower bound: each
+// text and echo in UTF-8, one clear, one cursor move per positioned write
+// (ESC [ row H) and one colour change (ESC [ 3x m) per colour step.
+std::size_t plain_layout_bytes(const std::string& echo, const std::string& answer) {
+    const std::string texts[] = {title, welcome, help, text(tela::pedido), echo, heading, answer};
+    std::size_t bytes = std::strlen("\x1b[2J") + 3 * std::strlen("\x1b[31m");
+    for (const std::string& placed : texts) bytes += placed.size();
+    for (int row : {1, 3, 4, 6, 7, 9, 10}) bytes += ("\x1b[" + std::to_string(row) + "H").size() - (row == 1);
+    return bytes;
+}
+
+TEST(Consultation, SendsAtMostATenthMoreBytesThanAPlainLayout) {
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    for (const char key : std::string("abacate\r")) {
+        const std::size_t before = terminal->bytes_written();
+        terminal->type(std::string(1, key));
+        if (key != '\r') {
+            ASSERT_TRUE(terminal->wait_for([&] { return terminal->bytes_written() > before; }));
+        }
+    }
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    expect_normal_end(*terminal);
+    const std::size_t plain = plain_layout_bytes("abacate\r", abacate);
+    EXPECT_LE(static_cast<double>(terminal->bytes_written()), 1.10 * static_cast<double>(plain))
+        << terminal->bytes_written() << " bytes against " << plain << " for a plain layout";
+    RecordProperty("bytes_written", std::to_string(terminal->bytes_written()));
+    RecordProperty("plain_layout_bytes", std::to_string(plain));
+}
+
 TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
     // 40 x 10: the first welcome line is 41 characters, so its last letter
     // goes to row 4, where the second one (59 characters) covers it and runs

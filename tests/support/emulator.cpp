@@ -144,6 +144,11 @@ std::string Emulator::differences(const console::Screen& screen) const {
                        background(column, row));
             if (blinks(column, row) != ((want.attribute & 0x80) != 0))
                 differ(at, "blinking", (want.attribute & 0x80) != 0, blinks(column, row));
+            // The screen has colours alone: whatever else an earlier program
+            // left set must be gone.
+            const VTermScreenCellAttrs attrs = cell(column, row).attrs;
+            if (attrs.bold || attrs.underline || attrs.italic || attrs.reverse || attrs.strike)
+                differ(at, "bold, underline, italic, reverse or strike", "none", "some");
         }
     }
     if (cursor() != screen.cursor()) differ(screen.cursor(), "cursor", screen.cursor(), cursor());

@@ -39,6 +39,10 @@ class Emulator {
 
     void feed(std::string_view bytes);
 
+    // What a program before this one may leave set: bold, underline,
+    // reverse video and strike-through, in magenta on cyan.
+    static constexpr std::string_view left_by_an_earlier_program = "\x1b[1;4;7;9;35;46m";
+
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     // Screen contents, 1-based (column, row) as the program counts them.
