@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "codepage/cp850_literal.hpp"
-#include "consultation/tela.hpp"
 #include "console/terminal/conio.hpp"
+#include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 
 namespace cor {

@@ -103,6 +103,7 @@ bool Renderer::render(Screen& screen, Output& out) {
         std::fill(shown_.begin(), shown_.end(), Shown{blank_in(changes.cleared_in), true});
     }
     scroll(changes.scrolled, out);
+    // The program's own texts ring no bell, but a console sounds one for any text.
     for (int bell = 0; bell < changes.bells; ++bell) out.put("\a", at_line_start());
 
     // Rows the screen did not touch still show what they showed.

@@ -48,7 +48,8 @@ class Renderer {
 
   private:
     Shown& shown(Position position) {
-        return shown_[static_cast<std::size_t>(position.row - 1) * static_cast<std::size_t>(width_) +
+        return shown_[static_cast<std::size_t>(position.row - 1) *
+                          static_cast<std::size_t>(width_) +
                       static_cast<std::size_t>(position.column - 1)];
     }
     bool at_line_start() const { return cursor_ && cursor_->column == 1; }

@@ -35,10 +35,9 @@ volatile std::sig_atomic_t continued = 0;
 
 // Default for all of them: the process ends. SIGPIPE is not among them: it
 // is ignored, so that a display that went away is a failed write.
-constexpr int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT,
-                                  SIGBUS,  SIGFPE,  SIGUSR1,   SIGSEGV, SIGUSR2, SIGALRM,
-                                  SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
-                                  SIGPOLL, SIGPWR,  SIGSYS};
+constexpr int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
+                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS};
 
 void set_handler(int signal_number, void (*handler)(int)) {
     struct sigaction action {};
@@ -59,8 +58,8 @@ void for_each_ending_signal(Each each) {
 // file's flags are shared with the shell, so they are put back at once.
 void write_without_waiting(const char* bytes, std::size_t size) {
     const int flags = fcntl(display, F_GETFL);
-    const bool switched = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
-                          fcntl(display, F_SETFL, flags | O_NONBLOCK) == 0;
+    const bool switched =
+        flags >= 0 && (flags & O_NONBLOCK) == 0 && fcntl(display, F_SETFL, flags | O_NONBLOCK) == 0;
     while (size > 0) {
         const ssize_t written = ::write(display, bytes, size);
         if (written < 0 && errno == EINTR) continue;

@@ -73,7 +73,7 @@ TEST(KeyDecoder, OnlyALoneEscapeAwaitsASilence) {
     EXPECT_FALSE(decoder.awaits_silence());  // a key sequence waits for its end, not for a silence
     decoder.feed('A');
     decoder.feed(0xC3);
-    EXPECT_FALSE(decoder.awaits_silence());  // the rest of a character comes when it comes
+    EXPECT_FALSE(decoder.awaits_silence());        // the rest of a character comes when it comes
     EXPECT_EQ(decoder.feed(0xA9).bytes[0], 0x82);  // é
 }
 

@@ -148,12 +148,9 @@ TEST(Renderer, CursorMovesTakeTheShortestForm) {
         std::string bytes;
     };
     const Case cases[] = {
-        {Position{5, 3}, {5, 3}, ""},
-        {Position{5, 3}, {1, 3}, "\r"},
-        {Position{5, 3}, {1, 4}, "\r\n"},
-        {Position{5, 3}, {1, 1}, "\x1b[H"},
-        {std::nullopt, {1, 3}, "\x1b[3H"},
-        {std::nullopt, {12, 1024}, "\x1b[1024;12H"},
+        {Position{5, 3}, {5, 3}, ""},      {Position{5, 3}, {1, 3}, "\r"},
+        {Position{5, 3}, {1, 4}, "\r\n"},  {Position{5, 3}, {1, 1}, "\x1b[H"},
+        {std::nullopt, {1, 3}, "\x1b[3H"}, {std::nullopt, {12, 1024}, "\x1b[1024;12H"},
     };
     for (const Case& c : cases) {
         const console::CursorMove move = console::cursor_move(c.from, c.to);

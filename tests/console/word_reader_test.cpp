@@ -11,7 +11,6 @@
 namespace {
 
 using console::Position;
-using console::Screen;
 using console::WordReader;
 
 bool begins_two_word_key(std::string_view word) {

@@ -163,7 +163,8 @@ void expect_normal_end(const PtyTerminal& terminal) {
 }
 
 bool ends_with(const std::string& bytes, const std::string& end) {
-    return bytes.size() >= end.size() && bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
+    return bytes.size() >= end.size() &&
+           bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
 }
 
 }  // namespace
@@ -190,7 +191,8 @@ std::size_t plain_layout_bytes(const std::string& echo, const std::string& answe
     const std::string texts[] = {title, welcome, help, text(tela::pedido), echo, heading, answer};
     std::size_t bytes = std::strlen("\x1b[2J") + 3 * std::strlen("\x1b[31m");
     for (const std::string& placed : texts) bytes += placed.size();
-    for (int row : {1, 3, 4, 6, 7, 9, 10}) bytes += ("\x1b[" + std::to_string(row) + "H").size() - (row == 1);
+    for (int row : {1, 3, 4, 6, 7, 9, 10})
+        bytes += ("\x1b[" + std::to_string(row) + "H").size() - (row == 1);
     return bytes;
 }
 
@@ -382,11 +384,13 @@ TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
     terminal->type("\r\r  ");
     // Still reading: the blanks typed after the Enters are echoed.
-    ASSERT_TRUE(terminal->wait_for([&] { return terminal->cursor() == Position{3, 7}; }))
-        << terminal->dump();
+    ASSERT_TRUE(terminal->wait_for([&] {
+        return terminal->cursor() == Position{3, 7};
+    })) << terminal->dump();
     terminal->type("\r");
-    ASSERT_TRUE(terminal->wait_for([&] { return terminal->cursor() == Position{1, 7}; }))
-        << terminal->dump();
+    ASSERT_TRUE(terminal->wait_for([&] {
+        return terminal->cursor() == Position{1, 7};
+    })) << terminal->dump();
     EXPECT_TRUE(terminal->running());
     EXPECT_EQ(terminal->row_text(7), "");
     EXPECT_EQ(terminal->row_text(9), "") << "no heading before a word was typed";
@@ -440,15 +444,12 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Consultation, Window,
-                         ::testing::Values(WindowCase{"one_by_one", 1, 1},
-                                           WindowCase{"two_by_one", 2, 1},
-                                           WindowCase{"one_column", 1, 25},
-                                           WindowCase{"one_row", 80, 1},
-                                           WindowCase{"largest_a_terminal_reports", 65535, 32769}),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, Window,
+    ::testing::Values(WindowCase{"one_by_one", 1, 1}, WindowCase{"two_by_one", 2, 1},
+                      WindowCase{"one_column", 1, 25}, WindowCase{"one_row", 80, 1},
+                      WindowCase{"largest_a_terminal_reports", 65535, 32769}),
+    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 // --- Ways out -------------------------------------------------------------
 
@@ -624,13 +625,14 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
               "quiravel: não foi possível escrever a tela: " + GetParam().reason + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, BrokenOutput,
-    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full, "não há espaço no dispositivo"},
-                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"}),
-    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Consultation, BrokenOutput,
+                         ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
+                                                            "não há espaço no dispositivo"},
+                                           BrokenOutputCase{"closed", Output::closed,
+                                                            "a saída padrão está fechada"}),
+                         [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Keys that do not come from the terminal ----------------------------------
 
@@ -663,10 +665,10 @@ TEST_P(KeysNotFromTheTerminal, ScreenIsStillRightAndTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, KeysNotFromTheTerminal,
-    ::testing::Values(
-        InputCase{"pipe_with_a_line", Input::pipe, "abacate\n", "abacate", "abacate"},
-        InputCase{"pipe_ending_inside_the_word", Input::pipe, "abacate", "abacate", "abacate"},
-        InputCase{"dev_null", Input::dev_null, "", "", ""}),
+    ::testing::Values(InputCase{"pipe_with_a_line", Input::pipe, "abacate\n", "abacate", "abacate"},
+                      InputCase{"pipe_ending_inside_the_word", Input::pipe, "abacate", "abacate",
+                                "abacate"},
+                      InputCase{"dev_null", Input::dev_null, "", "", ""}),
     [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
 
 // --- What the documents show --------------------------------------------------
@@ -692,9 +694,13 @@ std::vector<std::string> block(const std::string& path, const std::string& first
     std::vector<std::string> lines;
     bool inside = false;
     for (std::string line; std::getline(file, line);) {
-        if (roff)  // the few escapes the example holds
-            for (std::size_t at; (at = line.find("\\-")) != std::string::npos;)
-                line.replace(at, 2, "-");
+        if (roff) {  // the one escape the example holds: \- for a hyphen
+            std::string plain;
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if (!(line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '-'))
+                    plain += line[i];
+            line = plain;
+        }
         if (!inside && line == first) inside = true;
         if (inside && line == end) break;
         if (inside) lines.push_back(line);

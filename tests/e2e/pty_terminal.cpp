@@ -11,7 +11,7 @@ void PtyTerminal::answer(const char* bytes, std::size_t size, void* self) {
     static_cast<PtyTerminal*>(self)->process_.type({bytes, size});
 }
 
-void PtyTerminal::start(Launch launch) {
+void PtyTerminal::start(const Launch& launch) {
     process_.start(launch);
 }
 
@@ -33,8 +33,9 @@ bool PtyTerminal::wait_for(const std::function<bool()>& done, std::chrono::milli
         const auto now = clock::now();
         if (now >= deadline) return false;
         const std::size_t from = output_.size();
-        if (process_.read(output_, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::min(deadline - now, clock::duration(std::chrono::milliseconds(50))))))
+        if (process_.read(output_,
+                          std::chrono::duration_cast<std::chrono::milliseconds>(std::min(
+                              deadline - now, clock::duration(std::chrono::milliseconds(50))))))
             take(from);
     }
     return true;

@@ -21,7 +21,7 @@ class PtyTerminal {
 
     PtyTerminal(int columns, int rows);
 
-    void start(Launch launch);
+    void start(const Launch& launch);
     void start(const std::string& program, Input input = Input::terminal,
                std::string piped_input = {});
     void type(std::string_view keys) { process_.type(keys); }

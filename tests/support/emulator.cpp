@@ -136,7 +136,8 @@ std::string Emulator::differences(const console::Screen& screen) const {
             const console::Cell want = screen.at(at);
             std::string glyph;
             append_utf8(glyph, cp850::glyph[want.character]);
-            if (cell_text(column, row) != glyph) differ(at, "character", glyph, cell_text(column, row));
+            if (cell_text(column, row) != glyph)
+                differ(at, "character", glyph, cell_text(column, row));
             if (foreground(column, row) != shown_colour(want.attribute))
                 differ(at, "foreground", shown_colour(want.attribute), foreground(column, row));
             if (background(column, row) != shown_colour((want.attribute >> 4) & 0x07))

@@ -65,7 +65,7 @@ class PtyProcess {
     // Whether the program still runs; once it has ended, its last output is
     // read into `into` too.
     bool running(std::string& into);
-    int exit_status() const { return status_; }  // as waitpid reports it
+    int exit_status() const { return status_; }     // as waitpid reports it
     const rusage& usage() const { return usage_; }  // of the ended program
     pid_t pid() const { return child_; }
     // The one process the program started, as a shell starts a command; -1
