@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "codepage/cp850.hpp"
+#include "codepage/utf8.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
@@ -78,13 +79,18 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6) {
 }
 
 // The characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(const std::string& utf8) {
+std::vector<std::string> characters(const std::string& text) {
     std::vector<std::string> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t length = 1;
-        while (i + length < utf8.size() && (utf8[i + length] & 0xC0) == 0x80) ++length;
-        out.push_back(utf8.substr(i, length));
-        i += length;
+    utf8::Decoder decoder;
+    std::string character;
+    for (const char byte : text) {
+        character += byte;
+        const auto step = decoder.feed(static_cast<std::uint8_t>(byte));
+        EXPECT_TRUE(step == utf8::Decoder::Step::more || step == utf8::Decoder::Step::character)
+            << "not UTF-8: " << text;
+        if (step == utf8::Decoder::Step::more) continue;
+        out.push_back(character);
+        character.clear();
     }
     return out;
 }
