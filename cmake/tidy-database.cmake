@@ -1,7 +1,7 @@
-# Writes the compile database that clang-tidy reads: the release build's,
+# Writes the compile database that clang-tidy reads: the dev build's,
 # without the translation units that are built only to prove that they do
 # not compile (the REJECT_ cases of the code page 850 literal tests).
-#   cmake -DIN=build/release/compile_commands.json -DOUT=build/tidy/compile_commands.json
+#   cmake -DIN=build/dev/compile_commands.json -DOUT=build/dev/tidy/compile_commands.json
 #         -P cmake/tidy-database.cmake
 file(READ "${IN}" database)
 string(JSON count LENGTH "${database}")
