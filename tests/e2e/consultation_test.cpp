@@ -545,13 +545,18 @@ TEST(Consultation, StoppedAndContinuedUnderAShellItRepaintsAndReadsOn) {
     ASSERT_GT(program, 0);
     kill(program, SIGTSTP);
     // The shell takes over below the word, in the terminal's own colours.
+    // (A long path to the program may wrap the shell's line.)
     int stopped_row = 0;
     ASSERT_TRUE(terminal.wait_for([&] {
-        for (int row = 8; row <= 10 && stopped_row == 0; ++row)
-            if (terminal.row_text(row).find("Stopped") != std::string::npos &&
-                terminal.row_text(row + 1) == "$")
+        stopped_row = 0;
+        bool prompt_after = false;
+        for (int row = 8; row <= 20; ++row) {
+            if (stopped_row == 0 && terminal.row_text(row).find("Stopped") != std::string::npos)
                 stopped_row = row;
-        return stopped_row != 0;
+            else if (stopped_row != 0 && terminal.row_text(row) == "$")
+                prompt_after = true;
+        }
+        return prompt_after;
     })) << terminal.dump();
     EXPECT_EQ(terminal.foreground(1, stopped_row), Colour::terminal_default());
 
@@ -559,9 +564,9 @@ TEST(Consultation, StoppedAndContinuedUnderAShellItRepaintsAndReadsOn) {
     // The whole screen comes back from the program's memory: the shell's
     // lines are painted over, the word so far is still there.
     ASSERT_TRUE(terminal.wait_for([&] {
-        return terminal.row_text(8).empty() && terminal.row_text(9).empty() &&
-               terminal.row_text(10).empty() && terminal.row_text(7) == "aba" &&
-               terminal.cursor() == Position{4, 7};
+        for (int row = 8; row <= 25; ++row)
+            if (!terminal.row_text(row).empty()) return false;
+        return terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7};
     })) << terminal.dump();
     EXPECT_EQ(terminal.row_text(1), title);
     EXPECT_EQ(terminal.row_text(6), prompt);
