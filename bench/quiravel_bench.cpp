@@ -1,35 +1,44 @@
-// Benchmark of one consultation on a pseudo-terminal of 80 x 25.
+// Benchmark of the built quiravel on pseudo-terminals of 80 x 25. Each figure
+// is printed beside a reference measured, or modelled, in the same run, and
+// none is judged here: a verdict on a figure that moves with the machine's
+// noise would flip from run to run.
 //
-// (a) Bytes: runs quiravel, types "abacate" and Enter (each key once the
-//     echo of the previous one has come back) and counts every byte the
-//     program wrote to the terminal, beside the least a terminal needs for
-//     that screen: the UTF-8 of every text and echo, one clear, one cursor
-//     move per positioned write and one colour change per colour step.
-// (b) Echo latency: the median time from a key written to the master side
-//     to its echo read back, over the letters of the word in many runs,
-//     beside the same figure for cat in raw mode on the same kind of
-//     pseudo-terminal, measured in the same run, interleaved.
+// Bytes     what the program writes for one consultation of "abacate" and
+//           Enter, beside a plain layout of that screen: each text and echo
+//           in UTF-8, one clear, one cursor move per positioned write, one
+//           colour change per colour step. A hand model to compare with, not
+//           a lower bound.
+// Per key   keys typed one at a time, each once the echo of the one before
+//           is back, beside cat on a raw terminal of the same kind, taking
+//           turns: the time from key to echo, its spread over the runs.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
+// It exits 2 when it cannot measure (no program, no answer on the screen),
+// never because of a figure.
 
 #include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/types.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "codepage/cp850.hpp"
+#include "consultation/tela.hpp"
+#include "dictionary/dicionario.hpp"
+#include "tests/support/pty_process.hpp"
 
 #ifndef QUIRAVEL_PATH
 #define QUIRAVEL_PATH "quiravel"
@@ -37,133 +46,159 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using Clock = PtyProcess::clock;
 
-constexpr unsigned short columns = 80;
-constexpr unsigned short rows = 25;
-constexpr int timeout_ms = 5000;
+constexpr int columns = 80;
+constexpr int rows = 25;
+constexpr auto patience = 5s;  // for any one answer of a program
 
 constexpr std::string_view word = "abacate";
-constexpr std::string_view prompt = "Digite o objeto com o qual você sonhou";
-constexpr std::string_view answer = "Maduro: prosperidade. Verde: contrariedade.";
-
-// The texts of the screen, as UTF-8, each with the row it is written on.
-struct PlacedText {
-    int row;
-    std::string_view text;
-};
-constexpr PlacedText screen_texts[] = {
-    {1, "Quiravel - Interpretação de Sonhos"},
-    {3, "Bem vindo ao Quiravel versão 1.0 para DOS"},
-    {4, "Este Quiravel ajudará você a comprender melhor seus sonhos."},
-    {6, "Digite o objeto com o qual você sonhou\n"},
-    {7, "abacate\r"},  // the echo of the word and of its Enter
-    {9, "Interpretação do seu sonho:"},
-    {10, answer},
-};
-constexpr int colour_steps = 3;  // red, green, white
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "quiravel-bench: %s: %s\n", what, errno != 0 ? std::strerror(errno) : "");
-    std::exit(2);
+[[noreturn]] void cannot_measure(const std::string& why) {
+    throw std::runtime_error(why);
 }
 
-struct Child {
-    pid_t pid = -1;
-    int master = -1;
-};
+std::string_view text(const char8_t* utf8) {
+    return reinterpret_cast<const char*>(utf8);
+}
 
-// Starts a program on a new pseudo-terminal of 80 x 25.
-Child spawn(const char* path, const char* const* argv) {
-    winsize size{};
-    size.ws_col = columns;
-    size.ws_row = rows;
-    Child child;
-    child.pid = forkpty(&child.master, nullptr, nullptr, &size);
-    if (child.pid < 0) fail("forkpty");
-    if (child.pid == 0) {
-        execv(path, const_cast<char* const*>(argv));
-        _exit(127);
+// The prompt as the screen shows it: the line feed that ends it only moves
+// the cursor.
+std::string_view prompt() {
+    std::string_view prompt = text(tela::pedido);
+    prompt.remove_suffix(1);
+    return prompt;
+}
+
+std::string utf8_of_cp850(const char* cp850_text) {
+    std::string out;
+    for (const char* p = cp850_text; *p != '\0'; ++p) {
+        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<std::uint8_t>(*p));
+        out.append(glyph.bytes, glyph.size);
     }
-    return child;
+    return out;
 }
 
-// Reads what is there within the timeout; false at the end of the output.
-bool read_some(int master, std::string& into, int wait_ms = timeout_ms) {
-    pollfd fd{master, POLLIN, 0};
-    const int ready = poll(&fd, 1, wait_ms);
-    if (ready < 0) fail("poll");
-    if (ready == 0) {
-        errno = 0;
-        fail("no output from the program within 5 s");
-    }
-    char buffer[4096];
-    const ssize_t got = read(master, buffer, sizeof buffer);
-    if (got < 0 && errno == EIO) return false;  // the other side is closed
-    if (got < 0) fail("read");
-    if (got == 0) return false;
-    into.append(buffer, static_cast<std::size_t>(got));
-    return true;
+// The dictionary's interpretation of a key, in UTF-8 as the screen shows it.
+std::string interpretation_of(std::string_view key) {
+    for (const verbete& entry : dicionario)
+        if (utf8_of_cp850(entry.palavra) == key) return utf8_of_cp850(entry.interpretacao);
+    cannot_measure("the dictionary has no entry \"" + std::string(key) + "\"");
 }
 
-// Reads until `needle` shows up after position `from` of the output.
-void read_until(int master, std::string& output, std::string_view needle, std::size_t from) {
-    while (output.find(needle, from) == std::string::npos)
-        if (!read_some(master, output)) {
-            errno = 0;
-            fail("the program ended before the expected output");
+// Reads until `needle` shows in the output after `from`.
+void read_until(PtyProcess& process, std::string& output, std::string_view needle, std::size_t from,
+                const std::string& what) {
+    const auto give_up = Clock::now() + patience;
+    while (output.find(needle, from) == std::string::npos) {
+        if (process.read(output, 100ms)) continue;
+        if (!process.running(output)) {
+            if (output.find(needle, from) != std::string::npos) return;
+            cannot_measure("the program ended before the " + what);
         }
+        if (Clock::now() > give_up) cannot_measure("no " + what + " within 5 s");
+    }
 }
 
-// Writes one key and returns the time until its echo has been read.
-double key_to_echo_us(int master, std::string& output, char key) {
+// The end of a process, seen the moment it comes: a pidfd turns readable
+// then, without reaping the process (PtyProcess does that, with the usage).
+// By its system call: glibc 2.36 declares pidfd_open without C linkage.
+class Ending {
+  public:
+    explicit Ending(pid_t pid) : fd_(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))) {
+        if (fd_ < 0) cannot_measure("pidfd_open");
+    }
+    ~Ending() { close(fd_); }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+int patience_ms() {
+    return static_cast<int>(std::chrono::milliseconds(patience).count());
+}
+
+// Reads what the program still writes until it has ended, and reaps it.
+void read_to_end(PtyProcess& process, std::string& output) {
+    if (!process.running(output)) return;
+    const Ending ending(process.pid());
+    for (;;) {
+        pollfd ready[2] = {{ending.fd(), POLLIN, 0}, {process.master(), POLLIN, 0}};
+        if (poll(ready, 2, patience_ms()) <= 0)
+            cannot_measure("the program did not end within 5 s");
+        if ((ready[0].revents & POLLIN) != 0) break;
+        process.read(output, 0ms);
+    }
+    while (process.running(output)) {
+    }
+}
+
+// Types one key; the microseconds until its echo has been read back.
+double key_to_echo_us(PtyProcess& process, std::string& output, char key) {
+    const std::string_view typed(&key, 1);
     const std::size_t from = output.size();
     const auto start = Clock::now();
-    if (write(master, &key, 1) != 1) fail("write");
-    read_until(master, output, std::string_view(&key, 1), from);
+    process.type(typed);
+    read_until(process, output, typed, from, "echo of a key");
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void finish(Child& child, std::string& output) {
-    while (read_some(child.master, output)) {
-    }
-    close(child.master);
-    int status = 0;
-    if (waitpid(child.pid, &status, 0) < 0) fail("waitpid");
+// What a program wrote on its terminal, for the keys typed.
+struct Session {
+    std::string output;
+    std::vector<double> echo_us;  // one per key timed
+};
+
+// A consultation: once the prompt is on the screen, the keys one at a time,
+// each once the echo of the one before is back, then Enter. The answer must
+// be on the screen by the end.
+Session consult(const std::string& path, std::string_view keys, std::string_view answer) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = {path};
+    process.start(launch);
+    Session session;
+    read_until(process, session.output, prompt(), 0, "prompt");
+    for (const char key : keys)
+        session.echo_us.push_back(key_to_echo_us(process, session.output, key));
+    process.type("\r");
+    read_to_end(process, session.output);
+    if (session.output.find(answer) == std::string::npos)
+        cannot_measure("the answer is missing from the screen");
+    return session;
 }
 
-// One consultation of the word and Enter; returns every byte written.
-std::string consultation(const char* path, std::vector<double>& latencies) {
-    const char* const argv[] = {path, nullptr};
-    Child child = spawn(path, argv);
-    std::string output;
-    read_until(child.master, output, prompt, 0);
-    for (const char key : word) latencies.push_back(key_to_echo_us(child.master, output, key));
-    if (write(child.master, "\r", 1) != 1) fail("write");
-    finish(child, output);
-    if (output.find(answer) == std::string::npos) {
-        errno = 0;
-        fail("the answer for \"abacate\" is missing from the screen");
+// The same keys and Enter echoed by cat on a raw terminal, started by a
+// shell, and ended with SIGTERM.
+Session raw_cat(std::string_view keys) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c", "/bin/stty raw -echo && exec /bin/cat"};
+    process.start(launch);
+    const auto give_up = Clock::now() + patience;
+    while ((process.modes_now().lflag & (ECHO | ICANON)) != 0) {
+        if (Clock::now() > give_up) cannot_measure("stty left the terminal cooked");
+        std::this_thread::sleep_for(1ms);
     }
-    return output;
+    Session session;
+    // Typed while the shell may still be starting cat: its echo says cat runs.
+    key_to_echo_us(process, session.output, '.');
+    for (const char key : keys)
+        session.echo_us.push_back(key_to_echo_us(process, session.output, key));
+    key_to_echo_us(process, session.output, '\r');
+    kill(process.pid(), SIGTERM);
+    read_to_end(process, session.output);
+    return session;
 }
 
-// The same keys echoed by cat on a raw terminal.
-void raw_cat(std::vector<double>& latencies) {
-    const char* const argv[] = {"sh", "-c", "stty raw -echo; exec cat", nullptr};
-    Child child = spawn("/bin/sh", argv);
-    // Wait for stty to take effect, then for cat itself to answer once.
-    for (;;) {
-        termios modes{};
-        if (tcgetattr(child.master, &modes) != 0) fail("tcgetattr");
-        if ((modes.c_lflag & (ECHO | ICANON)) == 0) break;
-        usleep(1000);
-    }
-    std::string output;
-    key_to_echo_us(child.master, output, '.');
-    for (const char key : word) latencies.push_back(key_to_echo_us(child.master, output, key));
-    kill(child.pid, SIGTERM);
-    finish(child, output);
+// The value at rank ceil(p n) of the sorted values.
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 double median(std::vector<double> values) {
@@ -172,69 +207,139 @@ double median(std::vector<double> values) {
     return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The shortest cursor move to column 1 of a row: ESC [ row H, the row left
-// out for row 1.
+// ---- the plain layout ------------------------------------------------------
+
+// Each text of the consultation, with the row it is written on, in the order
+// the screen is laid out; the echo of the word and of its Enter on row 7.
+struct PlacedText {
+    int row;
+    std::string text;
+};
+std::vector<PlacedText> consultation_texts(std::string_view answer) {
+    return {{1, std::string(text(tela::titulo))},
+            {3, std::string(text(tela::boas_vindas))},
+            {4, std::string(text(tela::ajuda))},
+            {6, std::string(text(tela::pedido))},
+            {7, std::string(word) + '\r'},
+            {9, std::string(text(tela::cabecalho))},
+            {10, std::string(answer)}};
+}
+// Red, green and white: the colours the consultation sets, ESC [ 3 n m or
+// ESC [ 9 n m each.
+constexpr std::size_t colour_steps = 3;
+constexpr std::size_t colour_change_bytes = 5;
+constexpr std::size_t clear_bytes = 4;  // ESC [ 2 J
+
+// ESC [ row H, the row left out for row 1.
 std::size_t cursor_move_bytes(int row) {
     return row == 1 ? 3 : 3 + std::to_string(row).size();
+}
+
+// ---- the report ------------------------------------------------------------
+
+constexpr int label_width = 46;
+
+void line(const char* label, std::size_t value) {
+    std::printf("  %-*s%12zu\n", label_width, label, value);
+}
+
+void line(const char* label, double value, const char* format = "%12.3f") {
+    std::printf("  %-*s", label_width, label);
+    std::printf(format, value);
+    std::printf("\n");
+}
+
+void side_by_side(const char* label, double quiravel, double reference,
+                  const char* format = "%12.1f") {
+    std::printf("  %-*s", label_width, label);
+    std::printf(format, quiravel);
+    std::printf(format, reference);
+    std::printf("\n");
+}
+
+void heads(const char* reference) {
+    std::printf("  %-*s%12s%12s\n", label_width, "", "quiravel", reference);
+}
+
+void bytes_section(const std::string& path, const std::string& answer) {
+    const std::size_t written = consult(path, word, answer).output.size();
+    std::size_t text_bytes = 0;
+    std::size_t move_bytes = 0;
+    const std::vector<PlacedText> texts = consultation_texts(answer);
+    for (const PlacedText& placed : texts) {
+        text_bytes += placed.text.size();
+        move_bytes += cursor_move_bytes(placed.row);
+    }
+    const std::size_t colour_bytes = colour_steps * colour_change_bytes;
+    const std::size_t plain = text_bytes + clear_bytes + move_bytes + colour_bytes;
+
+    std::printf("Bytes written for one consultation of \"%.*s\" + Enter\n",
+                static_cast<int>(word.size()), word.data());
+    line("quiravel", written);
+    line("a plain layout", plain);
+    line("  each text and echo, in UTF-8", text_bytes);
+    line("  one clear, ESC [ 2 J", clear_bytes);
+    char label[64];
+    std::snprintf(label, sizeof label, "  one cursor move per positioned write (%zu)",
+                  texts.size());
+    line(label, move_bytes);
+    std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)", colour_steps);
+    line(label, colour_bytes);
+    line("quiravel / plain layout", static_cast<double>(written) / static_cast<double>(plain));
+    std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");
+}
+
+void per_key_section(const std::string& path, const std::string& answer, int runs) {
+    std::vector<double> quiravel_echo;
+    std::vector<double> cat_echo;
+    for (int run = 0; run < runs; ++run) {
+        const Session quiravel = consult(path, word, answer);
+        quiravel_echo.insert(quiravel_echo.end(), quiravel.echo_us.begin(), quiravel.echo_us.end());
+        const Session cat = raw_cat(word);
+        cat_echo.insert(cat_echo.end(), cat.echo_us.begin(), cat.echo_us.end());
+    }
+
+    std::printf("Per key, each typed once the echo of the one before is back\n");
+    heads("raw cat");
+    std::printf("  key to echo, us, %d runs of the %zu keys of \"%.*s\", taking turns\n", runs,
+                word.size(), static_cast<int>(word.size()), word.data());
+    side_by_side("  min", percentile(quiravel_echo, 0), percentile(cat_echo, 0));
+    side_by_side("  median", median(quiravel_echo), median(cat_echo));
+    side_by_side("  90th percentile", percentile(quiravel_echo, 0.9), percentile(cat_echo, 0.9));
+    line("  quiravel / cat, medians", median(quiravel_echo) / median(cat_echo));
+    std::printf("\n");
+}
+
+int bench(const std::string& path, int runs) {
+    if (access(path.c_str(), X_OK) != 0) cannot_measure(path + " is not a program to run");
+    const std::string answer = interpretation_of(word);
+    std::printf("%s on 80 x 25 pseudo-terminals, --runs %d\n\n", path.c_str(), runs);
+    bytes_section(path, answer);
+    std::fflush(stdout);
+    per_key_section(path, answer, runs);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 50;
-    const char* path = QUIRAVEL_PATH;
+    std::string path = QUIRAVEL_PATH;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (!arg.empty() && arg[0] != '-') {
-            path = argv[i];
+            path = arg;
         } else {
             std::fprintf(stderr, "usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]\n");
             return 2;
         }
     }
-    if (access(path, X_OK) != 0) fail(path);
-
-    // (a) Bytes of one consultation.
-    std::vector<double> first_run;
-    const std::size_t written = consultation(path, first_run).size();
-
-    std::size_t text_bytes = 0;
-    std::size_t move_bytes = 0;
-    for (const PlacedText& placed : screen_texts) {
-        text_bytes += placed.text.size();
-        move_bytes += cursor_move_bytes(placed.row);
+    try {
+        return bench(path, runs);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "quiravel-bench: cannot measure: %s\n", failure.what());
+        return 2;
     }
-    const std::size_t clear_bytes = std::strlen("\x1b[2J");
-    const std::size_t colour_bytes = colour_steps * std::strlen("\x1b[31m");
-    const std::size_t least = text_bytes + clear_bytes + move_bytes + colour_bytes;
-    const double bytes_ratio = static_cast<double>(written) / static_cast<double>(least);
-
-    // (b) Echo latency, quiravel and cat taking turns.
-    std::vector<double> quiravel_latencies;
-    std::vector<double> cat_latencies;
-    for (int run = 0; run < runs; ++run) {
-        consultation(path, quiravel_latencies);
-        raw_cat(cat_latencies);
-    }
-    const double quiravel_median = median(quiravel_latencies);
-    const double cat_median = median(cat_latencies);
-    const double latency_ratio = quiravel_median / cat_median;
-
-    std::printf("consultation of \"abacate\" + Enter on an 80 x 25 pseudo-terminal\n\n");
-    std::printf("bytes written by quiravel      %6zu\n", written);
-    std::printf("least for that screen          %6zu\n", least);
-    std::printf("  texts and echo (UTF-8)       %6zu\n", text_bytes);
-    std::printf("  clear (ESC [ 2 J)            %6zu\n", clear_bytes);
-    std::printf("  cursor moves (7, ESC [ r H)  %6zu\n", move_bytes);
-    std::printf("  colour changes (3 SGR)       %6zu\n", colour_bytes);
-    std::printf("ratio                          %6.3f  (target <= 1.10: %s)\n\n", bytes_ratio,
-                bytes_ratio <= 1.10 ? "met" : "MISSED");
-    std::printf("median key-to-echo latency, %d runs of %zu keys each\n", runs, word.size());
-    std::printf("  quiravel                     %8.1f us\n", quiravel_median);
-    std::printf("  cat in raw mode              %8.1f us\n", cat_median);
-    std::printf("ratio                          %6.3f  (target <= 1.25: %s)\n", latency_ratio,
-                latency_ratio <= 1.25 ? "met" : "MISSED");
-    return 0;
 }
