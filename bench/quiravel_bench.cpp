@@ -10,13 +10,17 @@
 //           a lower bound.
 // Per key   keys typed one at a time, each once the echo of the one before
 //           is back, beside cat on a raw terminal of the same kind, taking
-//           turns: the time from key to echo, its spread over the runs.
+//           turns: the time from key to echo (its spread over the runs); the
+//           system calls per key, counted by strace; the CPU time of the
+//           process per key, from wait4. The last two hardly move with the
+//           machine's noise.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
 // It exits 2 when it cannot measure (no program, no answer on the screen),
 // never because of a figure.
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -29,6 +33,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,12 +56,19 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = PtyProcess::clock;
+using Args = std::vector<std::string>;
 
 constexpr int columns = 80;
 constexpr int rows = 25;
 constexpr auto patience = 5s;  // for any one answer of a program
 
 constexpr std::string_view word = "abacate";
+// The CPU time per key is the difference between a long word and a word of
+// one key. Neither is in the dictionary, so both consultations write the
+// same answer; past its fourteenth character a word is still echoed key by key.
+constexpr std::size_t long_word_keys = 200;
+constexpr char cpu_key = 'x';
+
 [[noreturn]] void cannot_measure(const std::string& why) {
     throw std::runtime_error(why);
 }
@@ -146,19 +161,20 @@ double key_to_echo_us(PtyProcess& process, std::string& output, char key) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// What a program wrote on its terminal, for the keys typed.
+// What a program wrote on its terminal and used, for the keys typed.
 struct Session {
     std::string output;
     std::vector<double> echo_us;  // one per key timed
+    rusage usage{};
 };
 
 // A consultation: once the prompt is on the screen, the keys one at a time,
 // each once the echo of the one before is back, then Enter. The answer must
-// be on the screen by the end.
-Session consult(const std::string& path, std::string_view keys, std::string_view answer) {
+// be on the screen by the end. `argv` is the program's, or a tracer's with it.
+Session consult(const Args& argv, std::string_view keys, std::string_view answer) {
     PtyProcess process(columns, rows);
     Launch launch;
-    launch.argv = {path};
+    launch.argv = argv;
     process.start(launch);
     Session session;
     read_until(process, session.output, prompt(), 0, "prompt");
@@ -168,15 +184,18 @@ Session consult(const std::string& path, std::string_view keys, std::string_view
     read_to_end(process, session.output);
     if (session.output.find(answer) == std::string::npos)
         cannot_measure("the answer is missing from the screen");
+    session.usage = process.usage();
     return session;
 }
 
-// The same keys and Enter echoed by cat on a raw terminal, started by a
-// shell, and ended with SIGTERM.
-Session raw_cat(std::string_view keys) {
+// The same keys and Enter echoed by cat on a raw terminal, started by a shell
+// through `tracer` when one is given, and ended with SIGTERM.
+Session raw_cat(const Args& tracer, std::string_view keys) {
     PtyProcess process(columns, rows);
     Launch launch;
-    launch.argv = {"/bin/sh", "-c", "/bin/stty raw -echo && exec /bin/cat"};
+    launch.argv = {"/bin/sh", "-c", "/bin/stty raw -echo && exec \"$@\"", "sh"};
+    launch.argv.insert(launch.argv.end(), tracer.begin(), tracer.end());
+    launch.argv.emplace_back("/bin/cat");
     process.start(launch);
     const auto give_up = Clock::now() + patience;
     while ((process.modes_now().lflag & (ECHO | ICANON)) != 0) {
@@ -189,9 +208,20 @@ Session raw_cat(std::string_view keys) {
     for (const char key : keys)
         session.echo_us.push_back(key_to_echo_us(process, session.output, key));
     key_to_echo_us(process, session.output, '\r');
-    kill(process.pid(), SIGTERM);
+    // strace holds SIGTERM back while it traces: the signal goes to cat.
+    const pid_t cat = tracer.empty() ? process.pid() : process.only_child();
+    if (cat <= 0) cannot_measure("no cat process under the tracer");
+    kill(cat, SIGTERM);
     read_to_end(process, session.output);
+    session.usage = process.usage();
     return session;
+}
+
+double cpu_us(const rusage& usage) {
+    const auto us = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e6 + t.tv_usec;
+    };
+    return us(usage.ru_utime) + us(usage.ru_stime);
 }
 
 // The value at rank ceil(p n) of the sorted values.
@@ -235,6 +265,88 @@ std::size_t cursor_move_bytes(int row) {
     return row == 1 ? 3 : 3 + std::to_string(row).size();
 }
 
+// ---- system calls ----------------------------------------------------------
+
+struct CallCount {
+    std::size_t total = 0;
+    std::map<std::string, std::size_t> by_name;
+};
+
+// The system calls in a trace of `strace -f` from the read of the first key
+// up to, not counting, the read of the Enter after it.
+CallCount calls_between(const std::string& trace_path, char first_key) {
+    std::ifstream trace(trace_path);
+    const std::string first = std::string("read(0, \"") + first_key + "\",";
+    const std::string enter = "read(0, \"\\r\",";
+    CallCount count;
+    bool counting = false;
+    for (std::string line; std::getline(trace, line);) {
+        // "PID  name(arguments) = result"
+        const std::size_t call_at = line.find_first_not_of(' ', line.find(' '));
+        if (call_at == std::string::npos) continue;
+        const std::string_view call = std::string_view(line).substr(call_at);
+        if (!counting && call.starts_with(first)) counting = true;
+        if (!counting) continue;
+        if (call.starts_with(enter)) return count;
+        // A signal (---), an end (+++) and the rest of an interrupted call
+        // (<... name resumed>) are no new calls.
+        const std::size_t paren = call.find('(');
+        if (paren == std::string_view::npos || call.starts_with("---") || call.starts_with("+++") ||
+            call.starts_with("<..."))
+            continue;
+        ++count.total;
+        ++count.by_name[std::string(call.substr(0, paren))];
+    }
+    cannot_measure(trace_path + " holds no read of the keys and of their Enter");
+}
+
+std::string per_key(const CallCount& count, std::size_t keys) {
+    std::string names;
+    char figure[64];
+    for (const auto& [name, calls] : count.by_name) {
+        std::snprintf(figure, sizeof figure, "%s%s %.2f", names.empty() ? "" : ", ", name.c_str(),
+                      static_cast<double>(calls) / static_cast<double>(keys));
+        names += figure;
+    }
+    return names;
+}
+
+// ---- processes and files ---------------------------------------------------
+
+std::optional<std::string> on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "/usr/bin:/bin";
+    while (!dirs.empty()) {
+        const std::size_t colon = std::min(dirs.find(':'), dirs.size());
+        std::string candidate = std::string(dirs.substr(0, colon)) + "/" + name;
+        if (colon > 0 && access(candidate.c_str(), X_OK) == 0) return candidate;
+        dirs.remove_prefix(std::min(colon + 1, dirs.size()));
+    }
+    return std::nullopt;
+}
+
+// A directory of its own for the traces, removed at the end.
+class Scratch {
+  public:
+    Scratch() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name =
+            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/quiravel-bench-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr) cannot_measure("no scratch directory in " + name);
+        dir_ = name;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string file(const char* name) const { return dir_ + "/" + name; }
+
+  private:
+    std::string dir_;
+};
+
 // ---- the report ------------------------------------------------------------
 
 constexpr int label_width = 46;
@@ -262,7 +374,7 @@ void heads(const char* reference) {
 }
 
 void bytes_section(const std::string& path, const std::string& answer) {
-    const std::size_t written = consult(path, word, answer).output.size();
+    const std::size_t written = consult({path}, word, answer).output.size();
     std::size_t text_bytes = 0;
     std::size_t move_bytes = 0;
     const std::vector<PlacedText> texts = consultation_texts(answer);
@@ -289,15 +401,55 @@ void bytes_section(const std::string& path, const std::string& answer) {
     std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");
 }
 
-void per_key_section(const std::string& path, const std::string& answer, int runs) {
+void system_calls_lines(const std::string& path, const std::string& answer,
+                        const Scratch& scratch) {
+    const std::optional<std::string> strace = on_path("strace");
+    if (!strace) {
+        std::printf("  system calls per key: not counted, strace is not on PATH\n");
+        return;
+    }
+    try {
+        const std::string quiravel_trace = scratch.file("quiravel.trace");
+        const std::string cat_trace = scratch.file("cat.trace");
+        consult({*strace, "-f", "-qq", "-o", quiravel_trace, path}, word, answer);
+        raw_cat({*strace, "-f", "-qq", "-o", cat_trace}, word);
+        const CallCount quiravel = calls_between(quiravel_trace, word.front());
+        const CallCount cat = calls_between(cat_trace, word.front());
+        const auto keys = static_cast<double>(word.size());
+        char label[64];
+        std::snprintf(label, sizeof label, "system calls per key, by strace, %zu keys",
+                      word.size());
+        side_by_side(label, static_cast<double>(quiravel.total) / keys,
+                     static_cast<double>(cat.total) / keys, "%12.2f");
+        std::printf("    quiravel: %s\n", per_key(quiravel, word.size()).c_str());
+        std::printf("    cat:      %s\n", per_key(cat, word.size()).c_str());
+    } catch (const std::exception& failure) {
+        std::printf("  system calls per key: not counted, strace failed: %s\n", failure.what());
+    }
+}
+
+void per_key_section(const std::string& path, const std::string& answer, int runs,
+                     const Scratch& scratch) {
+    const std::string not_found(text(nao_encontrada));
+    const std::string long_word(long_word_keys, cpu_key);
+    const std::string one_key(1, cpu_key);
     std::vector<double> quiravel_echo;
     std::vector<double> cat_echo;
+    std::vector<double> quiravel_long_cpu;
+    std::vector<double> quiravel_short_cpu;
+    std::vector<double> cat_long_cpu;
+    std::vector<double> cat_short_cpu;
     for (int run = 0; run < runs; ++run) {
-        const Session quiravel = consult(path, word, answer);
+        const Session quiravel = consult({path}, word, answer);
         quiravel_echo.insert(quiravel_echo.end(), quiravel.echo_us.begin(), quiravel.echo_us.end());
-        const Session cat = raw_cat(word);
+        const Session cat = raw_cat({}, word);
         cat_echo.insert(cat_echo.end(), cat.echo_us.begin(), cat.echo_us.end());
+        quiravel_long_cpu.push_back(cpu_us(consult({path}, long_word, not_found).usage));
+        quiravel_short_cpu.push_back(cpu_us(consult({path}, one_key, not_found).usage));
+        cat_long_cpu.push_back(cpu_us(raw_cat({}, long_word).usage));
+        cat_short_cpu.push_back(cpu_us(raw_cat({}, one_key).usage));
     }
+    const auto extra_keys = static_cast<double>(long_word_keys - 1);
 
     std::printf("Per key, each typed once the echo of the one before is back\n");
     heads("raw cat");
@@ -307,16 +459,22 @@ void per_key_section(const std::string& path, const std::string& answer, int run
     side_by_side("  median", median(quiravel_echo), median(cat_echo));
     side_by_side("  90th percentile", percentile(quiravel_echo, 0.9), percentile(cat_echo, 0.9));
     line("  quiravel / cat, medians", median(quiravel_echo) / median(cat_echo));
-    std::printf("\n");
+    system_calls_lines(path, answer, scratch);
+    side_by_side("CPU time per key, us",
+                 (median(quiravel_long_cpu) - median(quiravel_short_cpu)) / extra_keys,
+                 (median(cat_long_cpu) - median(cat_short_cpu)) / extra_keys, "%12.2f");
+    std::printf("    user + system time from wait4: (median for %zu keys - for 1) / %zu\n\n",
+                long_word_keys, long_word_keys - 1);
 }
 
 int bench(const std::string& path, int runs) {
     if (access(path.c_str(), X_OK) != 0) cannot_measure(path + " is not a program to run");
     const std::string answer = interpretation_of(word);
+    const Scratch scratch;
     std::printf("%s on 80 x 25 pseudo-terminals, --runs %d\n\n", path.c_str(), runs);
     bytes_section(path, answer);
     std::fflush(stdout);
-    per_key_section(path, answer, runs);
+    per_key_section(path, answer, runs, scratch);
     return 0;
 }
 
