@@ -14,12 +14,17 @@
 //           system calls per key, counted by strace; the CPU time of the
 //           process per key, from wait4. The last two hardly move with the
 //           machine's noise.
+// Start-up  start to exit with standard input from /dev/null, beside a bare C
+//           program, compiled here, that writes the same bytes in one write;
+//           taking turns, both on a pseudo-terminal: both medians, their
+//           ratio, and the peak RSS of each.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
 // It exits 2 when it cannot measure (no program, no answer on the screen),
 // never because of a figure.
 
 #include <poll.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -325,7 +330,18 @@ std::optional<std::string> on_path(const std::string& name) {
     return std::nullopt;
 }
 
-// A directory of its own for the traces, removed at the end.
+// Runs a command found on PATH and waits for it: true when it exited 0.
+bool run(const Args& argv) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A directory of its own for the traces and the bare program, removed at the end.
 class Scratch {
   public:
     Scratch() {
@@ -346,6 +362,58 @@ class Scratch {
   private:
     std::string dir_;
 };
+
+// ---- start-up --------------------------------------------------------------
+
+struct Start {
+    double us = 0;
+    long peak_rss_kib = 0;
+    std::string output;
+};
+
+// From the start of a program, with standard input from /dev/null and its
+// output to a new pseudo-terminal, to its end; what it wrote is read after.
+Start start_to_exit(const std::string& path) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = {path};
+    launch.input = Input::dev_null;
+    // Bytes as written: with the terminal's output processing on, each line
+    // feed would come back as CR LF. The master's modes are the slave's.
+    termios modes{};
+    if (tcgetattr(process.master(), &modes) != 0) cannot_measure("tcgetattr");
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (tcsetattr(process.master(), TCSANOW, &modes) != 0) cannot_measure("tcsetattr");
+    const auto begin = Clock::now();
+    process.start(launch);
+    const Ending ending(process.pid());
+    pollfd ended{ending.fd(), POLLIN, 0};
+    const int ready = poll(&ended, 1, patience_ms());
+    const auto finish = Clock::now();
+    if (ready != 1) cannot_measure(path + " did not end within 5 s");
+    Start start;
+    start.us = std::chrono::duration<double, std::micro>(finish - begin).count();
+    read_to_end(process, start.output);
+    start.peak_rss_kib = process.usage().ru_maxrss;
+    return start;
+}
+
+// A C program that writes `bytes` to standard output in one write.
+std::string bare_c_source(std::string_view bytes) {
+    std::string source = "#include <unistd.h>\nstatic const char bytes[] =";
+    char octal[8];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 16 == 0) source += i == 0 ? "\n    \"" : "\"\n    \"";
+        std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(bytes[i]));
+        source += octal;
+    }
+    source +=
+        "\";\n"
+        "int main(void) {\n"
+        "    return write(1, bytes, sizeof bytes - 1) == (long)(sizeof bytes - 1) ? 0 : 1;\n"
+        "}\n";
+    return source;
+}
 
 // ---- the report ------------------------------------------------------------
 
@@ -467,6 +535,61 @@ void per_key_section(const std::string& path, const std::string& answer, int run
                 long_word_keys, long_word_keys - 1);
 }
 
+// What ru_maxrss cannot show less than: it counts the memory a child holds
+// before its exec, a copy of the bench's own.
+long rss_floor_kib() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+    return usage.ru_maxrss;
+}
+
+void start_up_section(const std::string& path, int runs, const Scratch& scratch) {
+    const std::string bytes = start_to_exit(path).output;
+    if (bytes.empty()) cannot_measure(path + " wrote nothing with standard input from /dev/null");
+    const std::string source = scratch.file("bare.c");
+    const std::string bare = scratch.file("bare");
+    std::ofstream(source) << bare_c_source(bytes);
+    std::printf("Start to exit, standard input from /dev/null\n");
+    if (!run({"cc", "-O2", "-o", bare, source})) {
+        std::printf("  not measured: cc -O2 could not build the bare C program\n");
+        return;
+    }
+    const int turns = 4 * runs;
+    std::vector<double> quiravel_us;
+    std::vector<double> bare_us;
+    std::vector<double> quiravel_rss;
+    std::vector<double> bare_rss;
+    for (int turn = 0; turn < turns; ++turn) {
+        const Start quiravel = start_to_exit(path);
+        const Start plain = start_to_exit(bare);
+        if (plain.output != bytes) cannot_measure("the bare C program wrote other bytes");
+        quiravel_us.push_back(quiravel.us);
+        bare_us.push_back(plain.us);
+        quiravel_rss.push_back(static_cast<double>(quiravel.peak_rss_kib));
+        bare_rss.push_back(static_cast<double>(plain.peak_rss_kib));
+    }
+    heads("bare C");
+    char label[64];
+    std::snprintf(label, sizeof label, "median, us, %d runs each, taking turns", turns);
+    side_by_side(label, median(quiravel_us), median(bare_us));
+    std::printf("  %-*s%12.3f  (target <= 1.25)\n", label_width, "quiravel / bare C, medians",
+                median(quiravel_us) / median(bare_us));
+    side_by_side("peak RSS, KiB, median of ru_maxrss", median(quiravel_rss), median(bare_rss),
+                 "%12.0f");
+    std::printf(
+        "    no figure can read less than a child of the bench that exits at once,\n"
+        "    which ru_maxrss gives as %ld KiB\n",
+        rss_floor_kib());
+    std::printf("    bare C: cc -O2, one write(1, ...) of the same %zu bytes\n", bytes.size());
+    std::printf(
+        "    both with output to an 80 x 25 pseudo-terminal, its output processing\n"
+        "    off so that it passes the bytes as written; timed from before the fork\n"
+        "    to the end, seen through a pidfd\n");
+}
+
 int bench(const std::string& path, int runs) {
     if (access(path.c_str(), X_OK) != 0) cannot_measure(path + " is not a program to run");
     const std::string answer = interpretation_of(word);
@@ -475,6 +598,8 @@ int bench(const std::string& path, int runs) {
     bytes_section(path, answer);
     std::fflush(stdout);
     per_key_section(path, answer, runs, scratch);
+    std::fflush(stdout);
+    start_up_section(path, runs, scratch);
     return 0;
 }
 
