@@ -1,35 +1,57 @@
-// Benchmark of one consultation on a pseudo-terminal of 80 x 25.
+// Benchmark of the built quiravel on pseudo-terminals of 80 x 25. Each figure
+// is printed beside a reference measured, or modelled, in the same run, and
+// none is judged here: a verdict on a figure that moves with the machine's
+// noise would flip from run to run.
 //
-// (a) Bytes: runs quiravel, types "abacate" and Enter (each key once the
-//     echo of the previous one has come back) and counts every byte the
-//     program wrote to the terminal, beside the least a terminal needs for
-//     that screen: the UTF-8 of every text and echo, one clear, one cursor
-//     move per positioned write and one colour change per colour step.
-// (b) Echo latency: the median time from a key written to the master side
-//     to its echo read back, over the letters of the word in many runs,
-//     beside the same figure for cat in raw mode on the same kind of
-//     pseudo-terminal, measured in the same run, interleaved.
+// Bytes     what the program writes for one consultation of "abacate" and
+//           Enter, beside a plain layout of that screen: each text and echo
+//           in UTF-8, one clear, one cursor move per positioned write, one
+//           colour change per colour step. A hand model to compare with, not
+//           a lower bound.
+// Per key   keys typed one at a time, each once the echo of the one before
+//           is back, beside cat on a raw terminal of the same kind, taking
+//           turns: the time from key to echo (its spread over the runs); the
+//           system calls per key, counted by strace; the CPU time of the
+//           process per key, from wait4. The last two hardly move with the
+//           machine's noise.
+// Start-up  start to exit with standard input from /dev/null, beside a bare C
+//           program, compiled here, that writes the same bytes in one write;
+//           taking turns, both on a pseudo-terminal: both medians, their
+//           ratio, and the peak RSS of each.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
+// It exits 2 when it cannot measure (no program, no answer on the screen),
+// never because of a figure.
 
 #include <poll.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <sys/types.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "codepage/cp850.hpp"
+#include "consultation/tela.hpp"
+#include "dictionary/dicionario.hpp"
+#include "tests/support/pty_process.hpp"
 
 #ifndef QUIRAVEL_PATH
 #define QUIRAVEL_PATH "quiravel"
@@ -37,133 +59,181 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using Clock = PtyProcess::clock;
+using Args = std::vector<std::string>;
 
-constexpr unsigned short columns = 80;
-constexpr unsigned short rows = 25;
-constexpr int timeout_ms = 5000;
+constexpr int columns = 80;
+constexpr int rows = 25;
+constexpr auto patience = 5s;  // for any one answer of a program
 
 constexpr std::string_view word = "abacate";
-constexpr std::string_view prompt = "Digite o objeto com o qual você sonhou";
-constexpr std::string_view answer = "Maduro: prosperidade. Verde: contrariedade.";
+// The CPU time per key is the difference between a long word and a word of
+// one key. Neither is in the dictionary, so both consultations write the
+// same answer; past its fourteenth character a word is still echoed key by key.
+constexpr std::size_t long_word_keys = 200;
+constexpr char cpu_key = 'x';
 
-// The texts of the screen, as UTF-8, each with the row it is written on.
-struct PlacedText {
-    int row;
-    std::string_view text;
-};
-constexpr PlacedText screen_texts[] = {
-    {1, "Quiravel - Interpretação de Sonhos"},
-    {3, "Bem vindo ao Quiravel versão 1.0 para DOS"},
-    {4, "Este Quiravel ajudará você a comprender melhor seus sonhos."},
-    {6, "Digite o objeto com o qual você sonhou\n"},
-    {7, "abacate\r"},  // the echo of the word and of its Enter
-    {9, "Interpretação do seu sonho:"},
-    {10, answer},
-};
-constexpr int colour_steps = 3;  // red, green, white
-
-[[noreturn]] void fail(const char* what) {
-    std::fprintf(stderr, "quiravel-bench: %s: %s\n", what, errno != 0 ? std::strerror(errno) : "");
-    std::exit(2);
+[[noreturn]] void cannot_measure(const std::string& why) {
+    throw std::runtime_error(why);
 }
 
-struct Child {
-    pid_t pid = -1;
-    int master = -1;
-};
+std::string_view text(const char8_t* utf8) {
+    return reinterpret_cast<const char*>(utf8);
+}
 
-// Starts a program on a new pseudo-terminal of 80 x 25.
-Child spawn(const char* path, const char* const* argv) {
-    winsize size{};
-    size.ws_col = columns;
-    size.ws_row = rows;
-    Child child;
-    child.pid = forkpty(&child.master, nullptr, nullptr, &size);
-    if (child.pid < 0) fail("forkpty");
-    if (child.pid == 0) {
-        execv(path, const_cast<char* const*>(argv));
-        _exit(127);
+// The prompt as the screen shows it: the line feed that ends it only moves
+// the cursor.
+std::string_view prompt() {
+    std::string_view prompt = text(tela::pedido);
+    prompt.remove_suffix(1);
+    return prompt;
+}
+
+std::string utf8_of_cp850(const char* cp850_text) {
+    std::string out;
+    for (const char* p = cp850_text; *p != '\0'; ++p) {
+        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<std::uint8_t>(*p));
+        out.append(glyph.bytes, glyph.size);
     }
-    return child;
+    return out;
 }
 
-// Reads what is there within the timeout; false at the end of the output.
-bool read_some(int master, std::string& into, int wait_ms = timeout_ms) {
-    pollfd fd{master, POLLIN, 0};
-    const int ready = poll(&fd, 1, wait_ms);
-    if (ready < 0) fail("poll");
-    if (ready == 0) {
-        errno = 0;
-        fail("no output from the program within 5 s");
-    }
-    char buffer[4096];
-    const ssize_t got = read(master, buffer, sizeof buffer);
-    if (got < 0 && errno == EIO) return false;  // the other side is closed
-    if (got < 0) fail("read");
-    if (got == 0) return false;
-    into.append(buffer, static_cast<std::size_t>(got));
-    return true;
+// The dictionary's interpretation of a key, in UTF-8 as the screen shows it.
+std::string interpretation_of(std::string_view key) {
+    for (const verbete& entry : dicionario)
+        if (utf8_of_cp850(entry.palavra) == key) return utf8_of_cp850(entry.interpretacao);
+    cannot_measure("the dictionary has no entry \"" + std::string(key) + "\"");
 }
 
-// Reads until `needle` shows up after position `from` of the output.
-void read_until(int master, std::string& output, std::string_view needle, std::size_t from) {
-    while (output.find(needle, from) == std::string::npos)
-        if (!read_some(master, output)) {
-            errno = 0;
-            fail("the program ended before the expected output");
+// Reads until `needle` shows in the output after `from`.
+void read_until(PtyProcess& process, std::string& output, std::string_view needle, std::size_t from,
+                const std::string& what) {
+    const auto give_up = Clock::now() + patience;
+    while (output.find(needle, from) == std::string::npos) {
+        if (process.read(output, 100ms)) continue;
+        if (!process.running(output)) {
+            if (output.find(needle, from) != std::string::npos) return;
+            cannot_measure("the program ended before the " + what);
         }
+        if (Clock::now() > give_up) cannot_measure("no " + what + " within 5 s");
+    }
 }
 
-// Writes one key and returns the time until its echo has been read.
-double key_to_echo_us(int master, std::string& output, char key) {
+// The end of a process, seen the moment it comes: a pidfd turns readable
+// then, without reaping the process (PtyProcess does that, with the usage).
+// By its system call: glibc 2.36 declares pidfd_open without C linkage.
+class Ending {
+  public:
+    explicit Ending(pid_t pid) : fd_(static_cast<int>(syscall(SYS_pidfd_open, pid, 0))) {
+        if (fd_ < 0) cannot_measure("pidfd_open");
+    }
+    ~Ending() { close(fd_); }
+    Ending(const Ending&) = delete;
+    Ending& operator=(const Ending&) = delete;
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+int patience_ms() {
+    return static_cast<int>(std::chrono::milliseconds(patience).count());
+}
+
+// Reads what the program still writes until it has ended, and reaps it.
+void read_to_end(PtyProcess& process, std::string& output) {
+    if (!process.running(output)) return;
+    const Ending ending(process.pid());
+    for (;;) {
+        pollfd ready[2] = {{ending.fd(), POLLIN, 0}, {process.master(), POLLIN, 0}};
+        if (poll(ready, 2, patience_ms()) <= 0)
+            cannot_measure("the program did not end within 5 s");
+        if ((ready[0].revents & POLLIN) != 0) break;
+        process.read(output, 0ms);
+    }
+    while (process.running(output)) {
+    }
+}
+
+// Types one key; the microseconds until its echo has been read back.
+double key_to_echo_us(PtyProcess& process, std::string& output, char key) {
+    const std::string_view typed(&key, 1);
     const std::size_t from = output.size();
     const auto start = Clock::now();
-    if (write(master, &key, 1) != 1) fail("write");
-    read_until(master, output, std::string_view(&key, 1), from);
+    process.type(typed);
+    read_until(process, output, typed, from, "echo of a key");
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void finish(Child& child, std::string& output) {
-    while (read_some(child.master, output)) {
-    }
-    close(child.master);
-    int status = 0;
-    if (waitpid(child.pid, &status, 0) < 0) fail("waitpid");
+// What a program wrote on its terminal and used, for the keys typed.
+struct Session {
+    std::string output;
+    std::vector<double> echo_us;  // one per key timed
+    rusage usage{};
+};
+
+// A consultation: once the prompt is on the screen, the keys one at a time,
+// each once the echo of the one before is back, then Enter. The answer must
+// be on the screen by the end. `argv` is the program's, or a tracer's with it.
+Session consult(const Args& argv, std::string_view keys, std::string_view answer) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = argv;
+    process.start(launch);
+    Session session;
+    read_until(process, session.output, prompt(), 0, "prompt");
+    for (const char key : keys)
+        session.echo_us.push_back(key_to_echo_us(process, session.output, key));
+    process.type("\r");
+    read_to_end(process, session.output);
+    if (session.output.find(answer) == std::string::npos)
+        cannot_measure("the answer is missing from the screen");
+    session.usage = process.usage();
+    return session;
 }
 
-// One consultation of the word and Enter; returns every byte written.
-std::string consultation(const char* path, std::vector<double>& latencies) {
-    const char* const argv[] = {path, nullptr};
-    Child child = spawn(path, argv);
-    std::string output;
-    read_until(child.master, output, prompt, 0);
-    for (const char key : word) latencies.push_back(key_to_echo_us(child.master, output, key));
-    if (write(child.master, "\r", 1) != 1) fail("write");
-    finish(child, output);
-    if (output.find(answer) == std::string::npos) {
-        errno = 0;
-        fail("the answer for \"abacate\" is missing from the screen");
+// The same keys and Enter echoed by cat on a raw terminal, started by a shell
+// through `tracer` when one is given, and ended with SIGTERM.
+Session raw_cat(const Args& tracer, std::string_view keys) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c", "/bin/stty raw -echo && exec \"$@\"", "sh"};
+    launch.argv.insert(launch.argv.end(), tracer.begin(), tracer.end());
+    launch.argv.emplace_back("/bin/cat");
+    process.start(launch);
+    const auto give_up = Clock::now() + patience;
+    while ((process.modes_now().lflag & (ECHO | ICANON)) != 0) {
+        if (Clock::now() > give_up) cannot_measure("stty left the terminal cooked");
+        std::this_thread::sleep_for(1ms);
     }
-    return output;
+    Session session;
+    // Typed while the shell may still be starting cat: its echo says cat runs.
+    key_to_echo_us(process, session.output, '.');
+    for (const char key : keys)
+        session.echo_us.push_back(key_to_echo_us(process, session.output, key));
+    key_to_echo_us(process, session.output, '\r');
+    // strace holds SIGTERM back while it traces: the signal goes to cat.
+    const pid_t cat = tracer.empty() ? process.pid() : process.only_child();
+    if (cat <= 0) cannot_measure("no cat process under the tracer");
+    kill(cat, SIGTERM);
+    read_to_end(process, session.output);
+    session.usage = process.usage();
+    return session;
 }
 
-// The same keys echoed by cat on a raw terminal.
-void raw_cat(std::vector<double>& latencies) {
-    const char* const argv[] = {"sh", "-c", "stty raw -echo; exec cat", nullptr};
-    Child child = spawn("/bin/sh", argv);
-    // Wait for stty to take effect, then for cat itself to answer once.
-    for (;;) {
-        termios modes{};
-        if (tcgetattr(child.master, &modes) != 0) fail("tcgetattr");
-        if ((modes.c_lflag & (ECHO | ICANON)) == 0) break;
-        usleep(1000);
-    }
-    std::string output;
-    key_to_echo_us(child.master, output, '.');
-    for (const char key : word) latencies.push_back(key_to_echo_us(child.master, output, key));
-    kill(child.pid, SIGTERM);
-    finish(child, output);
+double cpu_us(const rusage& usage) {
+    const auto us = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e6 + t.tv_usec;
+    };
+    return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// The value at rank ceil(p n) of the sorted values.
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 double median(std::vector<double> values) {
@@ -172,69 +242,387 @@ double median(std::vector<double> values) {
     return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// The shortest cursor move to column 1 of a row: ESC [ row H, the row left
-// out for row 1.
+// ---- the plain layout ------------------------------------------------------
+
+// Each text of the consultation, with the row it is written on, in the order
+// the screen is laid out; the echo of the word and of its Enter on row 7.
+struct PlacedText {
+    int row;
+    std::string text;
+};
+std::vector<PlacedText> consultation_texts(std::string_view answer) {
+    return {{1, std::string(text(tela::titulo))},
+            {3, std::string(text(tela::boas_vindas))},
+            {4, std::string(text(tela::ajuda))},
+            {6, std::string(text(tela::pedido))},
+            {7, std::string(word) + '\r'},
+            {9, std::string(text(tela::cabecalho))},
+            {10, std::string(answer)}};
+}
+// Red, green and white: the colours the consultation sets, ESC [ 3 n m or
+// ESC [ 9 n m each.
+constexpr std::size_t colour_steps = 3;
+constexpr std::size_t colour_change_bytes = 5;
+constexpr std::size_t clear_bytes = 4;  // ESC [ 2 J
+
+// ESC [ row H, the row left out for row 1.
 std::size_t cursor_move_bytes(int row) {
     return row == 1 ? 3 : 3 + std::to_string(row).size();
+}
+
+// ---- system calls ----------------------------------------------------------
+
+struct CallCount {
+    std::size_t total = 0;
+    std::map<std::string, std::size_t> by_name;
+};
+
+// The system calls in a trace of `strace -f` from the read of the first key
+// up to, not counting, the read of the Enter after it.
+CallCount calls_between(const std::string& trace_path, char first_key) {
+    std::ifstream trace(trace_path);
+    const std::string first = std::string("read(0, \"") + first_key + "\",";
+    const std::string enter = "read(0, \"\\r\",";
+    CallCount count;
+    bool counting = false;
+    for (std::string line; std::getline(trace, line);) {
+        // "PID  name(arguments) = result"
+        const std::size_t call_at = line.find_first_not_of(' ', line.find(' '));
+        if (call_at == std::string::npos) continue;
+        const std::string_view call = std::string_view(line).substr(call_at);
+        if (!counting && call.starts_with(first)) counting = true;
+        if (!counting) continue;
+        if (call.starts_with(enter)) return count;
+        // A signal (---), an end (+++) and the rest of an interrupted call
+        // (<... name resumed>) are no new calls.
+        const std::size_t paren = call.find('(');
+        if (paren == std::string_view::npos || call.starts_with("---") || call.starts_with("+++") ||
+            call.starts_with("<..."))
+            continue;
+        ++count.total;
+        ++count.by_name[std::string(call.substr(0, paren))];
+    }
+    cannot_measure(trace_path + " holds no read of the keys and of their Enter");
+}
+
+std::string per_key(const CallCount& count, std::size_t keys) {
+    std::string names;
+    char figure[64];
+    for (const auto& [name, calls] : count.by_name) {
+        std::snprintf(figure, sizeof figure, "%s%s %.2f", names.empty() ? "" : ", ", name.c_str(),
+                      static_cast<double>(calls) / static_cast<double>(keys));
+        names += figure;
+    }
+    return names;
+}
+
+// ---- processes and files ---------------------------------------------------
+
+std::optional<std::string> on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path != nullptr ? path : "/usr/bin:/bin";
+    while (!dirs.empty()) {
+        const std::size_t colon = std::min(dirs.find(':'), dirs.size());
+        std::string candidate = std::string(dirs.substr(0, colon)) + "/" + name;
+        if (colon > 0 && access(candidate.c_str(), X_OK) == 0) return candidate;
+        dirs.remove_prefix(std::min(colon + 1, dirs.size()));
+    }
+    return std::nullopt;
+}
+
+// Runs a command found on PATH and waits for it: true when it exited 0.
+bool run(const Args& argv) {
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A directory of its own for the traces and the bare program, removed at the end.
+class Scratch {
+  public:
+    Scratch() {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string name =
+            std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/quiravel-bench-XXXXXX";
+        if (mkdtemp(name.data()) == nullptr) cannot_measure("no scratch directory in " + name);
+        dir_ = name;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::string file(const char* name) const { return dir_ + "/" + name; }
+
+  private:
+    std::string dir_;
+};
+
+// ---- start-up --------------------------------------------------------------
+
+struct Start {
+    double us = 0;
+    long peak_rss_kib = 0;
+    std::string output;
+};
+
+// From the start of a program, with standard input from /dev/null and its
+// output to a new pseudo-terminal, to its end; what it wrote is read after.
+Start start_to_exit(const std::string& path) {
+    PtyProcess process(columns, rows);
+    Launch launch;
+    launch.argv = {path};
+    launch.input = Input::dev_null;
+    // Bytes as written: with the terminal's output processing on, each line
+    // feed would come back as CR LF. The master's modes are the slave's.
+    termios modes{};
+    if (tcgetattr(process.master(), &modes) != 0) cannot_measure("tcgetattr");
+    modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    if (tcsetattr(process.master(), TCSANOW, &modes) != 0) cannot_measure("tcsetattr");
+    const auto begin = Clock::now();
+    process.start(launch);
+    const Ending ending(process.pid());
+    pollfd ended{ending.fd(), POLLIN, 0};
+    const int ready = poll(&ended, 1, patience_ms());
+    const auto finish = Clock::now();
+    if (ready != 1) cannot_measure(path + " did not end within 5 s");
+    Start start;
+    start.us = std::chrono::duration<double, std::micro>(finish - begin).count();
+    read_to_end(process, start.output);
+    start.peak_rss_kib = process.usage().ru_maxrss;
+    return start;
+}
+
+// A C program that writes `bytes` to standard output in one write.
+std::string bare_c_source(std::string_view bytes) {
+    std::string source = "#include <unistd.h>\nstatic const char bytes[] =";
+    char octal[8];
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i % 16 == 0) source += i == 0 ? "\n    \"" : "\"\n    \"";
+        std::snprintf(octal, sizeof octal, "\\%03o", static_cast<unsigned char>(bytes[i]));
+        source += octal;
+    }
+    source +=
+        "\";\n"
+        "int main(void) {\n"
+        "    return write(1, bytes, sizeof bytes - 1) == (long)(sizeof bytes - 1) ? 0 : 1;\n"
+        "}\n";
+    return source;
+}
+
+// ---- the report ------------------------------------------------------------
+
+constexpr int label_width = 46;
+
+void line(const char* label, std::size_t value) {
+    std::printf("  %-*s%12zu\n", label_width, label, value);
+}
+
+void line(const char* label, double value, const char* format = "%12.3f") {
+    std::printf("  %-*s", label_width, label);
+    std::printf(format, value);
+    std::printf("\n");
+}
+
+void side_by_side(const char* label, double quiravel, double reference,
+                  const char* format = "%12.1f") {
+    std::printf("  %-*s", label_width, label);
+    std::printf(format, quiravel);
+    std::printf(format, reference);
+    std::printf("\n");
+}
+
+void heads(const char* reference) {
+    std::printf("  %-*s%12s%12s\n", label_width, "", "quiravel", reference);
+}
+
+void bytes_section(const std::string& path, const std::string& answer) {
+    const std::size_t written = consult({path}, word, answer).output.size();
+    std::size_t text_bytes = 0;
+    std::size_t move_bytes = 0;
+    const std::vector<PlacedText> texts = consultation_texts(answer);
+    for (const PlacedText& placed : texts) {
+        text_bytes += placed.text.size();
+        move_bytes += cursor_move_bytes(placed.row);
+    }
+    const std::size_t colour_bytes = colour_steps * colour_change_bytes;
+    const std::size_t plain = text_bytes + clear_bytes + move_bytes + colour_bytes;
+
+    std::printf("Bytes written for one consultation of \"%.*s\" + Enter\n",
+                static_cast<int>(word.size()), word.data());
+    line("quiravel", written);
+    line("a plain layout", plain);
+    line("  each text and echo, in UTF-8", text_bytes);
+    line("  one clear, ESC [ 2 J", clear_bytes);
+    char label[64];
+    std::snprintf(label, sizeof label, "  one cursor move per positioned write (%zu)",
+                  texts.size());
+    line(label, move_bytes);
+    std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)", colour_steps);
+    line(label, colour_bytes);
+    line("quiravel / plain layout", static_cast<double>(written) / static_cast<double>(plain));
+    std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");
+}
+
+void system_calls_lines(const std::string& path, const std::string& answer,
+                        const Scratch& scratch) {
+    const std::optional<std::string> strace = on_path("strace");
+    if (!strace) {
+        std::printf("  system calls per key: not counted, strace is not on PATH\n");
+        return;
+    }
+    try {
+        const std::string quiravel_trace = scratch.file("quiravel.trace");
+        const std::string cat_trace = scratch.file("cat.trace");
+        consult({*strace, "-f", "-qq", "-o", quiravel_trace, path}, word, answer);
+        raw_cat({*strace, "-f", "-qq", "-o", cat_trace}, word);
+        const CallCount quiravel = calls_between(quiravel_trace, word.front());
+        const CallCount cat = calls_between(cat_trace, word.front());
+        const auto keys = static_cast<double>(word.size());
+        char label[64];
+        std::snprintf(label, sizeof label, "system calls per key, by strace, %zu keys",
+                      word.size());
+        side_by_side(label, static_cast<double>(quiravel.total) / keys,
+                     static_cast<double>(cat.total) / keys, "%12.2f");
+        std::printf("    quiravel: %s\n", per_key(quiravel, word.size()).c_str());
+        std::printf("    cat:      %s\n", per_key(cat, word.size()).c_str());
+    } catch (const std::exception& failure) {
+        std::printf("  system calls per key: not counted, strace failed: %s\n", failure.what());
+    }
+}
+
+void per_key_section(const std::string& path, const std::string& answer, int runs,
+                     const Scratch& scratch) {
+    const std::string not_found(text(nao_encontrada));
+    const std::string long_word(long_word_keys, cpu_key);
+    const std::string one_key(1, cpu_key);
+    std::vector<double> quiravel_echo;
+    std::vector<double> cat_echo;
+    std::vector<double> quiravel_long_cpu;
+    std::vector<double> quiravel_short_cpu;
+    std::vector<double> cat_long_cpu;
+    std::vector<double> cat_short_cpu;
+    for (int run = 0; run < runs; ++run) {
+        const Session quiravel = consult({path}, word, answer);
+        quiravel_echo.insert(quiravel_echo.end(), quiravel.echo_us.begin(), quiravel.echo_us.end());
+        const Session cat = raw_cat({}, word);
+        cat_echo.insert(cat_echo.end(), cat.echo_us.begin(), cat.echo_us.end());
+        quiravel_long_cpu.push_back(cpu_us(consult({path}, long_word, not_found).usage));
+        quiravel_short_cpu.push_back(cpu_us(consult({path}, one_key, not_found).usage));
+        cat_long_cpu.push_back(cpu_us(raw_cat({}, long_word).usage));
+        cat_short_cpu.push_back(cpu_us(raw_cat({}, one_key).usage));
+    }
+    const auto extra_keys = static_cast<double>(long_word_keys - 1);
+
+    std::printf("Per key, each typed once the echo of the one before is back\n");
+    heads("raw cat");
+    std::printf("  key to echo, us, %d runs of the %zu keys of \"%.*s\", taking turns\n", runs,
+                word.size(), static_cast<int>(word.size()), word.data());
+    side_by_side("  min", percentile(quiravel_echo, 0), percentile(cat_echo, 0));
+    side_by_side("  median", median(quiravel_echo), median(cat_echo));
+    side_by_side("  90th percentile", percentile(quiravel_echo, 0.9), percentile(cat_echo, 0.9));
+    line("  quiravel / cat, medians", median(quiravel_echo) / median(cat_echo));
+    system_calls_lines(path, answer, scratch);
+    side_by_side("CPU time per key, us",
+                 (median(quiravel_long_cpu) - median(quiravel_short_cpu)) / extra_keys,
+                 (median(cat_long_cpu) - median(cat_short_cpu)) / extra_keys, "%12.2f");
+    std::printf("    user + system time from wait4: (median for %zu keys - for 1) / %zu\n\n",
+                long_word_keys, long_word_keys - 1);
+}
+
+// What ru_maxrss cannot show less than: it counts the memory a child holds
+// before its exec, a copy of the bench's own.
+long rss_floor_kib() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+    return usage.ru_maxrss;
+}
+
+void start_up_section(const std::string& path, int runs, const Scratch& scratch) {
+    const std::string bytes = start_to_exit(path).output;
+    if (bytes.empty()) cannot_measure(path + " wrote nothing with standard input from /dev/null");
+    const std::string source = scratch.file("bare.c");
+    const std::string bare = scratch.file("bare");
+    std::ofstream(source) << bare_c_source(bytes);
+    std::printf("Start to exit, standard input from /dev/null\n");
+    if (!run({"cc", "-O2", "-o", bare, source})) {
+        std::printf("  not measured: cc -O2 could not build the bare C program\n");
+        return;
+    }
+    const int turns = 4 * runs;
+    std::vector<double> quiravel_us;
+    std::vector<double> bare_us;
+    std::vector<double> quiravel_rss;
+    std::vector<double> bare_rss;
+    for (int turn = 0; turn < turns; ++turn) {
+        const Start quiravel = start_to_exit(path);
+        const Start plain = start_to_exit(bare);
+        if (plain.output != bytes) cannot_measure("the bare C program wrote other bytes");
+        quiravel_us.push_back(quiravel.us);
+        bare_us.push_back(plain.us);
+        quiravel_rss.push_back(static_cast<double>(quiravel.peak_rss_kib));
+        bare_rss.push_back(static_cast<double>(plain.peak_rss_kib));
+    }
+    heads("bare C");
+    char label[64];
+    std::snprintf(label, sizeof label, "median, us, %d runs each, taking turns", turns);
+    side_by_side(label, median(quiravel_us), median(bare_us));
+    std::printf("  %-*s%12.3f  (target <= 1.25)\n", label_width, "quiravel / bare C, medians",
+                median(quiravel_us) / median(bare_us));
+    side_by_side("peak RSS, KiB, median of ru_maxrss", median(quiravel_rss), median(bare_rss),
+                 "%12.0f");
+    std::printf(
+        "    no figure can read less than a child of the bench that exits at once,\n"
+        "    which ru_maxrss gives as %ld KiB\n",
+        rss_floor_kib());
+    std::printf("    bare C: cc -O2, one write(1, ...) of the same %zu bytes\n", bytes.size());
+    std::printf(
+        "    both with output to an 80 x 25 pseudo-terminal, its output processing\n"
+        "    off so that it passes the bytes as written; timed from before the fork\n"
+        "    to the end, seen through a pidfd\n");
+}
+
+int bench(const std::string& path, int runs) {
+    if (access(path.c_str(), X_OK) != 0) cannot_measure(path + " is not a program to run");
+    const std::string answer = interpretation_of(word);
+    const Scratch scratch;
+    std::printf("%s on 80 x 25 pseudo-terminals, --runs %d\n\n", path.c_str(), runs);
+    bytes_section(path, answer);
+    std::fflush(stdout);
+    per_key_section(path, answer, runs, scratch);
+    std::fflush(stdout);
+    start_up_section(path, runs, scratch);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int runs = 50;
-    const char* path = QUIRAVEL_PATH;
+    std::string path = QUIRAVEL_PATH;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--runs" && i + 1 < argc) {
             runs = std::max(1, std::atoi(argv[++i]));
         } else if (!arg.empty() && arg[0] != '-') {
-            path = argv[i];
+            path = arg;
         } else {
             std::fprintf(stderr, "usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]\n");
             return 2;
         }
     }
-    if (access(path, X_OK) != 0) fail(path);
-
-    // (a) Bytes of one consultation.
-    std::vector<double> first_run;
-    const std::size_t written = consultation(path, first_run).size();
-
-    std::size_t text_bytes = 0;
-    std::size_t move_bytes = 0;
-    for (const PlacedText& placed : screen_texts) {
-        text_bytes += placed.text.size();
-        move_bytes += cursor_move_bytes(placed.row);
+    try {
+        return bench(path, runs);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "quiravel-bench: cannot measure: %s\n", failure.what());
+        return 2;
     }
-    const std::size_t clear_bytes = std::strlen("\x1b[2J");
-    const std::size_t colour_bytes = colour_steps * std::strlen("\x1b[31m");
-    const std::size_t least = text_bytes + clear_bytes + move_bytes + colour_bytes;
-    const double bytes_ratio = static_cast<double>(written) / static_cast<double>(least);
-
-    // (b) Echo latency, quiravel and cat taking turns.
-    std::vector<double> quiravel_latencies;
-    std::vector<double> cat_latencies;
-    for (int run = 0; run < runs; ++run) {
-        consultation(path, quiravel_latencies);
-        raw_cat(cat_latencies);
-    }
-    const double quiravel_median = median(quiravel_latencies);
-    const double cat_median = median(cat_latencies);
-    const double latency_ratio = quiravel_median / cat_median;
-
-    std::printf("consultation of \"abacate\" + Enter on an 80 x 25 pseudo-terminal\n\n");
-    std::printf("bytes written by quiravel      %6zu\n", written);
-    std::printf("least for that screen          %6zu\n", least);
-    std::printf("  texts and echo (UTF-8)       %6zu\n", text_bytes);
-    std::printf("  clear (ESC [ 2 J)            %6zu\n", clear_bytes);
-    std::printf("  cursor moves (7, ESC [ r H)  %6zu\n", move_bytes);
-    std::printf("  colour changes (3 SGR)       %6zu\n", colour_bytes);
-    std::printf("ratio                          %6.3f  (target <= 1.10: %s)\n\n", bytes_ratio,
-                bytes_ratio <= 1.10 ? "met" : "MISSED");
-    std::printf("median key-to-echo latency, %d runs of %zu keys each\n", runs, word.size());
-    std::printf("  quiravel                     %8.1f us\n", quiravel_median);
-    std::printf("  cat in raw mode              %8.1f us\n", cat_median);
-    std::printf("ratio                          %6.3f  (target <= 1.25: %s)\n", latency_ratio,
-                latency_ratio <= 1.25 ? "met" : "MISSED");
-    return 0;
 }
