@@ -196,9 +196,7 @@ bool close() {
         tcflush(keyboard, TCIFLUSH);
         tcsetattr(keyboard, TCSANOW, &found);
     }
-    for_each_ending_signal([](int signal_number) { set_handler(signal_number, SIG_DFL); });
-    set_handler(SIGTSTP, SIG_DFL);
-    set_handler(SIGCONT, SIG_DFL);
+    // The handlers stay: closed, they do what the default actions would.
     sigprocmask(SIG_SETMASK, &mask_found, nullptr);
     return first_write_error == 0;
 }

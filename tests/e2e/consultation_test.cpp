@@ -476,9 +476,11 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     expect_modes_restored(*terminal);
     // The cursor stood after "aba": the shell's prompt gets a line of its own
     // (the terminal's own modes are back, so the line feed may come as CR LF),
-    // in the terminal's own colours.
+    // in the terminal's own colours. A signal that lands while the last echo
+    // is still being written first cancels a sequence it may have cut (CAN).
     const std::string& output = terminal->output();
-    const std::string end = output.substr(output.rfind("aba") + 3);
+    std::string end = output.substr(output.rfind("aba") + 3);
+    if (end.starts_with('\x18')) end.erase(0, 1);
     EXPECT_TRUE(end == "\r\n\x1b[0m" || end == "\r\r\n\x1b[0m") << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
