@@ -43,7 +43,7 @@ TEST(Renderer, ShowsAColouredLayoutAndSendsNothingTwice) {
     pair.screen.write("Quiravel");
     pair.screen.set_foreground(2);
     pair.screen.move_to({1, 3});
-    pair.screen.write("Bem vindo ao Quiravel vers\xc6o");
+    pair.screen.write("Segunda linha, em vers\xc6o verde");
     pair.screen.set_foreground(15);
     pair.screen.move_to({1, 6});
     pair.screen.write("Digite\n");

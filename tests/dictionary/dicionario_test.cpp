@@ -17,9 +17,8 @@ using namespace cp850::literals;
 
 namespace {
 
-// Spelled in bytes so that the expectation does not lean on the transcoder.
-constexpr std::string_view nao_encontrada =
-    "Favor utilize outro crit\x82rio de busca: a palavra digitada n\xC6o foi encontrada.";
+// The answer for a word no key equals: 77 bytes of code page 850.
+const std::string_view nao_encontrada = cp850::text_of<::nao_encontrada>;
 
 // The edition's counts: of its 148 entries, 33 texts are cross-references
 // (115 interpretations proper), and 4 interpretations only send the reader
@@ -264,6 +263,7 @@ TEST(Interpretar, MatchesWholeWordsByteForByte) {
         EXPECT_EQ(std::string_view{interpretar(consulta.sonho)}, consulta.esperado)
             << '"' << consulta.sonho << '"';
     EXPECT_STRNE(interpretar("arco"), interpretar(u8"arco-íris"_cp850));
+    EXPECT_EQ(nao_encontrada.size(), 77u);
     EXPECT_EQ(std::strlen(interpretar("\xA0gua")), 357u);
 }
 

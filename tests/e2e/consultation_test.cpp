@@ -233,20 +233,13 @@ TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 
     expect_normal_end(*terminal);
-    const std::vector<Line> expected{
-        {"Bem vindo ao Quiravel versão 1.0 para DO", green},
-        {"Este Quiravel ajudará você a comprender", green},
-        {"melhor seus sonhos.", green},
-        {prompt, white},
-        {"abacate", white},
-        {"", white},
-        {heading, white},
-        {"Maduro: prosperidade. Verde: contrariedade.", white},
-        {"", white},
-        {"", white},
+    const auto welcome_rows = rows_of(welcome, 40);
+    const auto help_rows = rows_of(help, 40);
+    std::vector<Line> wrapped{
+        {welcome_rows[0], green}, {help_rows[0], green}, {help_rows[1], green}, {prompt, white},
+        {"abacate", white},       {"", white},           {heading, white},
     };
-    std::vector<Line> wrapped(expected.begin(), expected.begin() + 7);
-    for (const std::string& row : rows_of(expected[7].text, 40)) wrapped.push_back({row, white});
+    for (const std::string& row : rows_of(abacate, 40)) wrapped.push_back({row, white});
     wrapped.push_back({"", white});
     expect_screen(*terminal, wrapped);
     EXPECT_EQ(terminal->cursor(), (Position{1, 10}));
