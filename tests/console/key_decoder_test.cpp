@@ -31,6 +31,10 @@ struct DecodingCase {
     std::string keys;
 };
 
+void PrintTo(const DecodingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class Decoding : public testing::TestWithParam<DecodingCase> {};
 
 TEST_P(Decoding, TurnsTerminalBytesIntoKeys) {

@@ -33,6 +33,10 @@ struct WritingCase {
     int bells;
 };
 
+void PrintTo(const WritingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class WritingRules : public testing::TestWithParam<WritingCase> {};
 
 TEST_P(WritingRules, PlaceBytesAndCursor) {

@@ -26,6 +26,10 @@ struct ReadingCase {
     Position cursor;
 };
 
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ReadingRules : public testing::TestWithParam<ReadingCase> {};
 
 TEST_P(ReadingRules, StoreAndEcho) {

@@ -417,6 +417,10 @@ struct WindowCase {
     int columns, rows;
 };
 
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.columns << " x " << c.rows;
+}
+
 class Window : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
@@ -613,6 +617,10 @@ struct BrokenOutputCase {
     Output output;
     std::string reason;
 };
+
+void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenOutput : public ::testing::TestWithParam<BrokenOutputCase> {};
 
