@@ -48,9 +48,8 @@
 #include <thread>
 #include <vector>
 
-#include "codepage/cp850.hpp"
-#include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
+#include "tests/support/consultation_texts.hpp"
 #include "tests/support/pty_process.hpp"
 
 #ifndef QUIRAVEL_PATH
@@ -78,31 +77,9 @@ constexpr char cpu_key = 'x';
     throw std::runtime_error(why);
 }
 
-std::string_view text(const char8_t* utf8) {
-    return reinterpret_cast<const char*>(utf8);
-}
-
-// The prompt as the screen shows it: the line feed that ends it only moves
-// the cursor.
-std::string_view prompt() {
-    std::string_view prompt = text(tela::pedido);
-    prompt.remove_suffix(1);
-    return prompt;
-}
-
-std::string utf8_of_cp850(const char* cp850_text) {
-    std::string out;
-    for (const char* p = cp850_text; *p != '\0'; ++p) {
-        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<std::uint8_t>(*p));
-        out.append(glyph.bytes, glyph.size);
-    }
-    return out;
-}
-
 // The dictionary's interpretation of a key, in UTF-8 as the screen shows it.
-std::string interpretation_of(std::string_view key) {
-    for (const verbete& entry : dicionario)
-        if (utf8_of_cp850(entry.palavra) == key) return utf8_of_cp850(entry.interpretacao);
+std::string answer_for(std::string_view key) {
+    if (const std::optional<std::string> text = interpretation_of(key)) return *text;
     cannot_measure("the dictionary has no entry \"" + std::string(key) + "\"");
 }
 
@@ -182,7 +159,7 @@ Session consult(const Args& argv, std::string_view keys, std::string_view answer
     launch.argv = argv;
     process.start(launch);
     Session session;
-    read_until(process, session.output, prompt(), 0, "prompt");
+    read_until(process, session.output, shown_prompt(), 0, "prompt");
     for (const char key : keys)
         session.echo_us.push_back(key_to_echo_us(process, session.output, key));
     process.type("\r");
@@ -240,34 +217,6 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
     return n % 2 != 0 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// ---- the plain layout ------------------------------------------------------
-
-// Each text of the consultation, with the row it is written on, in the order
-// the screen is laid out; the echo of the word and of its Enter on row 7.
-struct PlacedText {
-    int row;
-    std::string text;
-};
-std::vector<PlacedText> consultation_texts(std::string_view answer) {
-    return {{1, std::string(text(tela::titulo))},
-            {3, std::string(text(tela::boas_vindas))},
-            {4, std::string(text(tela::ajuda))},
-            {6, std::string(text(tela::pedido))},
-            {7, std::string(word) + '\r'},
-            {9, std::string(text(tela::cabecalho))},
-            {10, std::string(answer)}};
-}
-// Red, green and white: the colours the consultation sets, ESC [ 3 n m or
-// ESC [ 9 n m each.
-constexpr std::size_t colour_steps = 3;
-constexpr std::size_t colour_change_bytes = 5;
-constexpr std::size_t clear_bytes = 4;  // ESC [ 2 J
-
-// ESC [ row H, the row left out for row 1.
-std::size_t cursor_move_bytes(int row) {
-    return row == 1 ? 3 : 3 + std::to_string(row).size();
 }
 
 // ---- system calls ----------------------------------------------------------
@@ -443,29 +392,23 @@ void heads(const char* reference) {
 
 void bytes_section(const std::string& path, const std::string& answer) {
     const std::size_t written = consult({path}, word, answer).output.size();
-    std::size_t text_bytes = 0;
-    std::size_t move_bytes = 0;
-    const std::vector<PlacedText> texts = consultation_texts(answer);
-    for (const PlacedText& placed : texts) {
-        text_bytes += placed.text.size();
-        move_bytes += cursor_move_bytes(placed.row);
-    }
-    const std::size_t colour_bytes = colour_steps * colour_change_bytes;
-    const std::size_t plain = text_bytes + clear_bytes + move_bytes + colour_bytes;
+    const PlainLayout plain = plain_layout(std::string(word) + '\r', answer);
 
     std::printf("Bytes written for one consultation of \"%.*s\" + Enter\n",
                 static_cast<int>(word.size()), word.data());
     line("quiravel", written);
-    line("a plain layout", plain);
-    line("  each text and echo, in UTF-8", text_bytes);
-    line("  one clear, ESC [ 2 J", clear_bytes);
+    line("a plain layout", plain.total());
+    line("  each text and echo, in UTF-8", plain.texts);
+    line("  one clear, ESC [ 2 J", plain.clear);
     char label[64];
     std::snprintf(label, sizeof label, "  one cursor move per positioned write (%zu)",
-                  texts.size());
-    line(label, move_bytes);
-    std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)", colour_steps);
-    line(label, colour_bytes);
-    line("quiravel / plain layout", static_cast<double>(written) / static_cast<double>(plain));
+                  plain.positioned_writes);
+    line(label, plain.moves);
+    std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)",
+                  PlainLayout::colour_steps);
+    line(label, plain.colours);
+    line("quiravel / plain layout",
+         static_cast<double>(written) / static_cast<double>(plain.total()));
     std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");
 }
 
@@ -498,7 +441,7 @@ void system_calls_lines(const std::string& path, const std::string& answer,
 
 void per_key_section(const std::string& path, const std::string& answer, int runs,
                      const Scratch& scratch) {
-    const std::string not_found(text(nao_encontrada));
+    const std::string not_found = utf8_text(nao_encontrada);
     const std::string long_word(long_word_keys, cpu_key);
     const std::string one_key(1, cpu_key);
     std::vector<double> quiravel_echo;
@@ -592,7 +535,7 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch)
 
 int bench(const std::string& path, int runs) {
     if (access(path.c_str(), X_OK) != 0) cannot_measure(path + " is not a program to run");
-    const std::string answer = interpretation_of(word);
+    const std::string answer = answer_for(word);
     const Scratch scratch;
     std::printf("%s on 80 x 25 pseudo-terminals, --runs %d\n\n", path.c_str(), runs);
     bytes_section(path, answer);

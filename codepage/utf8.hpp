@@ -72,19 +72,23 @@ class Decoder {
     std::uint8_t highest_next_ = 0xBF;
 };
 
-// The UTF-8 of a code point below U+10000, the only ones a screen glyph uses.
+// The UTF-8 of a code point.
 struct Encoded {
-    char bytes[3];
+    char bytes[4];
     std::size_t size;
 };
 
 constexpr Encoded encode(char32_t c) {
-    if (c < 0x80) return {{static_cast<char>(c), 0, 0}, 1};
-    if (c < 0x800)
-        return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F)), 0}, 2};
-    return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (c & 0x3F))},
+    auto unit = [](char32_t bits) { return static_cast<char>(bits); };
+    if (c < 0x80) return {{unit(c), 0, 0, 0}, 1};
+    if (c < 0x800) return {{unit(0xC0 | (c >> 6)), unit(0x80 | (c & 0x3F)), 0, 0}, 2};
+    if (c < 0x10000)
+        return {
+            {unit(0xE0 | (c >> 12)), unit(0x80 | ((c >> 6) & 0x3F)), unit(0x80 | (c & 0x3F)), 0},
             3};
+    return {{unit(0xF0 | (c >> 18)), unit(0x80 | ((c >> 12) & 0x3F)),
+             unit(0x80 | ((c >> 6) & 0x3F)), unit(0x80 | (c & 0x3F))},
+            4};
 }
 
 }  // namespace utf8

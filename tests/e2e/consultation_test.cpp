@@ -15,47 +15,33 @@
 #include <thread>
 #include <vector>
 
-#include "codepage/cp850.hpp"
 #include "codepage/utf8.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
+#include "tests/support/consultation_texts.hpp"
 
 namespace {
 
 using namespace std::chrono_literals;
 using console::Position;
 
-std::string text(const char8_t* utf8) {
-    return reinterpret_cast<const char*>(utf8);
-}
-
-const std::string title = text(tela::titulo);
-const std::string welcome = text(tela::boas_vindas);
-const std::string help = text(tela::ajuda);
-const std::string prompt = text(tela::pedido).substr(0, text(tela::pedido).size() - 1);
-const std::string heading = text(tela::cabecalho);
-const std::string not_found = text(nao_encontrada);
+const std::string title = utf8_text(tela::titulo);
+const std::string welcome = utf8_text(tela::boas_vindas);
+const std::string help = utf8_text(tela::ajuda);
+const std::string prompt = shown_prompt();
+const std::string heading = utf8_text(tela::cabecalho);
+const std::string not_found = utf8_text(nao_encontrada);
 
 const Colour red = shown_colour(4);
 const Colour green = shown_colour(2);
 const Colour white = shown_colour(15);
 const Colour black = shown_colour(0);
 
-std::string to_utf8(const char* cp850_text) {
-    std::string out;
-    for (const char* p = cp850_text; *p; ++p) {
-        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<unsigned char>(*p));
-        out.append(glyph.bytes, glyph.size);
-    }
-    return out;
-}
-
 // The text of the dictionary's entry for a key given in UTF-8; a key that
 // is missing fails the test that asks.
 std::string entry(const std::string& key) {
-    for (const verbete& v : dicionario)
-        if (to_utf8(v.palavra) == key) return to_utf8(v.interpretacao);
+    if (const std::optional<std::string> text = interpretation_of(key)) return *text;
     ADD_FAILURE() << "the dictionary has no entry \"" << key << "\"";
     return "(no entry " + key + ")";
 }
@@ -76,6 +62,16 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6) {
         return terminal.row_text(prompt_row) == prompt &&
                (terminal.modes_now().lflag & (ICANON | ECHO)) == 0;
     });
+}
+
+// A whole consultation: `keys` typed once the program waits for the word,
+// then the program's end on its own.
+void consult(std::unique_ptr<PtyTerminal>& terminal, const std::string& keys, int columns = 80,
+             int rows = 25) {
+    terminal = start(columns, rows);
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    terminal->type(keys);
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 }
 
 // The characters of a UTF-8 text, one string each.
@@ -168,38 +164,19 @@ void expect_normal_end(const PtyTerminal& terminal) {
         << terminal.dump();
 }
 
-bool ends_with(const std::string& bytes, const std::string& end) {
-    return bytes.size() >= end.size() &&
-           bytes.compare(bytes.size() - end.size(), end.size(), end) == 0;
-}
-
 }  // namespace
 
 TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
-    auto terminal = start();
-    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("abacate\r");
-    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(consult(terminal, "abacate\r"));
 
     expect_normal_end(*terminal);
     expect_screen(*terminal, consultation_screen("abacate", abacate));
     // The program's last act is CR LF after the answer: the shell's prompt
     // starts on row 11, in the terminal's own colours.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(ends_with(terminal->output(), "\r\n\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m"));
     expect_modes_restored(*terminal);
-}
-
-// A plain layout of that screen, to compare with, not a lower bound: each
-// text and echo in UTF-8, one clear, one cursor move per positioned write
-// (ESC [ row H) and one colour change (ESC [ 3x m) per colour step.
-std::size_t plain_layout_bytes(const std::string& echo, const std::string& answer) {
-    const std::string texts[] = {title, welcome, help, text(tela::pedido), echo, heading, answer};
-    std::size_t bytes = std::strlen("\x1b[2J") + 3 * std::strlen("\x1b[31m");
-    for (const std::string& placed : texts) bytes += placed.size();
-    for (int row : {1, 3, 4, 6, 7, 9, 10})
-        bytes += ("\x1b[" + std::to_string(row) + "H").size() - (row == 1);
-    return bytes;
 }
 
 TEST(Consultation, SendsAtMostATenthMoreBytesThanAPlainLayout) {
@@ -214,7 +191,7 @@ TEST(Consultation, SendsAtMostATenthMoreBytesThanAPlainLayout) {
     }
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
     expect_normal_end(*terminal);
-    const std::size_t plain = plain_layout_bytes("abacate\r", abacate);
+    const std::size_t plain = plain_layout("abacate\r", abacate).total();
     EXPECT_LE(static_cast<double>(terminal->bytes_written()), 1.10 * static_cast<double>(plain))
         << terminal->bytes_written() << " bytes against " << plain << " for a plain layout";
     RecordProperty("bytes_written", std::to_string(terminal->bytes_written()));
@@ -227,10 +204,8 @@ TEST(Consultation, SmallWindowWrapsAtItsWidthAndScrolls) {
     // on to row 5. The answer's 40th character lands in the bottom-right cell
     // and scrolls the screen at once; "de." starts the new bottom row. The
     // final CR LF on the bottom row scrolls once more, and the title is gone.
-    auto terminal = start(40, 10);
-    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("abacate\r");
-    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(consult(terminal, "abacate\r", 40, 10));
 
     expect_normal_end(*terminal);
     const auto welcome_rows = rows_of(welcome, 40);
@@ -251,10 +226,8 @@ TEST(Consultation, LongestAnswerFillsRowsTenToFifteenWithoutScrolling) {
     ASSERT_EQ(characters(abrir).size(), 425u) << "one screen cell per byte";
     ASSERT_EQ(rows_of(abrir, 80).size(), 6u);
 
-    auto terminal = start();
-    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("abrir\r");
-    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(consult(terminal, "abrir\r"));
 
     expect_normal_end(*terminal);
     expect_screen(*terminal, consultation_screen("abrir", abrir));
@@ -282,11 +255,9 @@ class TypedWord : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(TypedWord, IsEchoedOnRowSevenAndAnswered) {
     const WordCase& c = GetParam();
-    auto terminal = start();
-    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type(c.keys);
     // No Enter is needed after a word ended by a blank: the program ends on its own.
-    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(consult(terminal, c.keys));
 
     expect_normal_end(*terminal);
     expect_screen(*terminal, consultation_screen(c.echoed, answer_for(c)));
@@ -401,10 +372,8 @@ TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
 }
 
 TEST(Consultation, KeysTypedAfterTheWordAreNotLeftForTheShell) {
-    auto terminal = start();
-    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("abacate rm -rf x\r");
-    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    ASSERT_NO_FATAL_FAILURE(consult(terminal, "abacate rm -rf x\r"));
     expect_normal_end(*terminal);
     EXPECT_EQ(terminal->process().input_left(), 0) << "bytes still waiting on the terminal";
     expect_modes_restored(*terminal);
@@ -439,7 +408,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(terminal->output().find("terminate"), std::string::npos) << terminal->output();
-    EXPECT_TRUE(ends_with(terminal->output(), "\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -689,10 +658,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The rows of the screen after "abacate" and Enter, trailing blank rows dropped.
 std::vector<std::string> abacate_screen_rows() {
-    auto terminal = start();
-    EXPECT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("abacate\r");
-    EXPECT_TRUE(terminal->wait_exit()) << terminal->dump();
+    std::unique_ptr<PtyTerminal> terminal;
+    consult(terminal, "abacate\r");  // a failure in it fails the test that asks
     std::vector<std::string> rows;
     for (int row = 1; row <= 25; ++row) rows.push_back(terminal->row_text(row));
     while (!rows.empty() && rows.back().empty()) rows.pop_back();

@@ -10,13 +10,6 @@
 namespace {
 
 void append_utf8(std::string& out, std::uint32_t code_point) {
-    if (code_point >= 0x10000) {  // beyond what a code page 850 glyph needs
-        out += static_cast<char>(0xF0 | (code_point >> 18));
-        out += static_cast<char>(0x80 | ((code_point >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code_point & 0x3F));
-        return;
-    }
     const utf8::Encoded encoded = utf8::encode(code_point);
     out.append(encoded.bytes, encoded.size);
 }
