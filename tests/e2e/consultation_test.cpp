@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "codepage/utf8.hpp"
+#include "console/terminal/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
@@ -125,13 +126,17 @@ std::vector<Line> consultation_screen(const std::string& echo, const std::string
     return screen;
 }
 
-// Compares rows 1 to `expected.size()`: the text of each row, the colour of
-// every character drawn and a black background in every cell, blanks included.
+// Compares rows 1 to `expected.size()` of the screen a program left: the
+// text of each row, the colour of every character drawn and a black
+// background in every cell, blanks included, above the row where the
+// shell's prompt goes; from that row down, the terminal's own background.
 void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expected) {
     std::ostringstream faults;
     int colour_faults = 0;
+    const int handed_back_from = terminal.cursor().row;
     for (int row = 1; row <= static_cast<int>(expected.size()); ++row) {
         const Line& line = expected[row - 1];
+        const Colour background = row < handed_back_from ? black : Colour::terminal_default();
         if (terminal.row_text(row) != line.text)
             faults << "row " << row << ": \"" << terminal.row_text(row) << "\", expected \""
                    << line.text << "\"\n";
@@ -139,13 +144,14 @@ void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expecte
             const Colour fg = terminal.foreground(column, row);
             const Colour bg = terminal.background(column, row);
             const bool drawn = terminal.cell_text(column, row) != " ";
-            if ((drawn && fg != line.colour) || bg != black) {
+            if ((drawn && fg != line.colour) || bg != background) {
                 if (++colour_faults <= 10)
                     faults << "cell (" << column << ", " << row << ") \""
                            << terminal.cell_text(column, row) << "\": foreground " << fg
                            << (drawn ? " (expected " : " (blank, ")
                            << (drawn ? ::testing::PrintToString(line.colour) : "any")
-                           << "), background " << bg << " (expected index 0)\n";
+                           << "), background " << bg << " (expected "
+                           << ::testing::PrintToString(background) << ")\n";
             }
         }
     }
@@ -172,10 +178,12 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
 
     expect_normal_end(*terminal);
     expect_screen(*terminal, consultation_screen("abacate", abacate));
-    // The program's last act is CR LF after the answer: the shell's prompt
-    // starts on row 11, in the terminal's own colours.
+    // The program's last act is CR LF after the answer, the default colours
+    // and the rows below erased in them: the shell's prompt starts on row 11,
+    // and whatever the shell writes is in its own colours, on a light theme too.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J"))
+        << ::testing::PrintToString(terminal->output().substr(terminal->output().size() - 12));
     expect_modes_restored(*terminal);
 }
 
@@ -408,7 +416,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(terminal->output().find("terminate"), std::string::npos) << terminal->output();
-    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -447,7 +455,8 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     const std::string& output = terminal->output();
     std::string end = output.substr(output.rfind("aba") + 3);
     if (end.starts_with('\x18')) end.erase(0, 1);
-    EXPECT_TRUE(end == "\r\n\x1b[0m" || end == "\r\r\n\x1b[0m") << ::testing::PrintToString(end);
+    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J" || end == "\r\r\n\x1b[0m\x1b[J")
+        << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
 
@@ -468,7 +477,7 @@ TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
     ASSERT_TRUE(terminal->running());
     kill(terminal->pid(), SIGTERM);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m");
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J");
     expect_modes_restored(*terminal);
 }
 
@@ -605,7 +614,7 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
     // Standard error is still the terminal.
     EXPECT_EQ(terminal.output(),
-              "quiravel: não foi possível escrever a tela: " + GetParam().reason + "\r\n");
+              std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Consultation, BrokenOutput,
