@@ -1,0 +1,110 @@
+// The built page in Debian's chromium, headless, through puppeteer-core: the
+// browser found on PATH, a fresh profile each launch, and the screen read
+// from the page as a reader sees it (the rows the terminal draws, and the
+// colour of each character).
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const build = resolve(process.env.QUIRAVEL_WEB_BUILD ?? 'build/web');
+export const pagePath = join(build, 'quiravel.html');
+export const pageUrl = pathToFileURL(pagePath).href;
+// The program's texts, from their one definition (web/texts.cpp writes them).
+export const texts = JSON.parse(readFileSync(join(build, 'texts.json'), 'utf8'));
+export const prompt = texts.pedido.replace(/\n$/, '');
+
+export function chromiumPath() {
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error('no chromium on PATH: apt-get install -y chromium');
+}
+
+export async function launch() {
+  const profile = mkdtempSync(join(tmpdir(), 'quiravel-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+    defaultViewport: null });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
+}
+
+// A page of `browser` with the built file open, every request and console
+// message recorded. `viewport` as puppeteer takes it.
+export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const seen = { requests: [], errors: [] };
+  page.on('request', (request) => seen.requests.push(request.url()));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') seen.errors.push(message.text());
+  });
+  page.on('pageerror', (error) => seen.errors.push(String(error)));
+  await page.goto(url);
+  page.seen = seen;
+  return page;
+}
+
+// The terminal's rows as drawn, trailing blanks cut.
+export function rows(page) {
+  return page.$$eval('.xterm-rows > div', (divs) =>
+    divs.map((div) => div.textContent.replace(/\u00a0/g, ' ').replace(/ +$/, '')));
+}
+
+// Waits until `test(rows)` holds; fails with the screen as it stood.
+export async function until(page, test, what, timeout = 5000) {
+  const end = Date.now() + timeout;
+  let last = [];
+  for (;;) {
+    last = await rows(page);
+    if (test(last)) return last;
+    if (Date.now() > end) {
+      throw new Error(`timed out waiting for ${what}; the screen:\n${last.join('\n')}`);
+    }
+    await new Promise((r) => setTimeout(r, 20));
+  }
+}
+
+// The colour (CSS rgb()) of each non-blank character of row `row` (1-based).
+export function colours(page, row) {
+  return page.$$eval('.xterm-rows > div', (divs, index) => {
+    const out = [];
+    for (const span of divs[index].querySelectorAll('span')) {
+      const colour = getComputedStyle(span).color;
+      for (const ch of span.textContent) if (ch.trim() !== '' && ch !== '\u00a0') out.push(colour);
+    }
+    // Text straight in the row, outside any span, is in the default colour.
+    return out;
+  }, row - 1);
+}
+
+// The terminal's size as the page laid it out: columns, rows, cell in CSS px.
+export function geometry(page) {
+  return page.evaluate(() => {
+    const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+    const rowsShown = document.querySelectorAll('.xterm-rows > div').length;
+    const first = document.querySelector('.xterm-rows > div');
+    const columns = Math.round(screen.width / (first.getBoundingClientRect().height ? 1 : 1));
+    return { width: screen.width, height: screen.height, rows: rowsShown, left: screen.left,
+      top: screen.top, columns };
+  });
+}
+
+// Waits for the prompt and the cursor on the word's row.
+export function promptShown(page) {
+  return until(page, (r) => r[5] === prompt, 'the prompt');
+}

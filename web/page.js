@@ -1,0 +1,136 @@
+// The page's glue: the terminal that shows the program, sized to the
+// window, the program started in it, and the button that starts it again.
+// Every rule of the consultation lives in the program; this only arranges
+// the page around it.
+'use strict';
+
+(() => {
+  // The sixteen text-mode colours as a VGA shows them, in the terminal's
+  // order (black, red, green, yellow, blue, magenta, cyan, white; then bright).
+  const vga = {
+    black: '#000000', red: '#AA0000', green: '#00AA00', yellow: '#AA5500',
+    blue: '#0000AA', magenta: '#AA00AA', cyan: '#00AAAA', white: '#AAAAAA',
+    brightBlack: '#555555', brightRed: '#FF5555', brightGreen: '#55FF55',
+    brightYellow: '#FFFF55', brightBlue: '#5555FF', brightMagenta: '#FF55FF',
+    brightCyan: '#55FFFF', brightWhite: '#FFFFFF',
+  };
+  const rows = 25;
+  const columns = 80;
+  // Under this many CSS pixels a cell is too narrow to read; the screen then
+  // takes as many columns as fit cells this wide.
+  const narrowestCell = 7;
+  const legibleCell = 8.5;
+
+  const box = document.getElementById('tela');
+  const again = document.getElementById('nova');
+  const term = new Terminal({
+    cols: columns,
+    rows,
+    scrollback: 0,
+    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
+    fontSize: 16,
+    lineHeight: 1,
+    cursorStyle: 'underline',
+    cursorBlink: true,
+    screenReaderMode: true,
+    theme: { ...vga, background: vga.black, foreground: vga.white, cursor: vga.white,
+             cursorAccent: vga.black },
+  });
+  term.open(box);
+
+  // Screen-reader mode drops the characters that arrive as plain inserted
+  // text (on-screen keyboards, dictation, emoji pickers), with no key event
+  // that the terminal took them from; they are handed to it here, so every
+  // character typed arrives once.
+  let sinceKeyDown = '';
+  term.onData((data) => { sinceKeyDown += data; });
+  term.element.addEventListener('keydown', () => { sinceKeyDown = ''; }, true);
+  term.textarea.addEventListener('input', (event) => {
+    if (event.inputType !== 'insertText' || !event.data || event.isComposing) return;
+    if (sinceKeyDown !== event.data) term.input(event.data, true);
+    sinceKeyDown = '';
+  });
+  // A tap on the screen brings up the on-screen keyboard.
+  box.addEventListener('click', () => { if (again.disabled) term.focus(); });
+
+  let run = null;  // the platform of the program running, until it ends
+
+  // The cell's size in CSS pixels at the terminal's font size.
+  const cell = () => {
+    const screen = term.element.querySelector('.xterm-screen').getBoundingClientRect();
+    return { width: screen.width / term.cols, height: screen.height / term.rows };
+  };
+
+  // The font that fills the window with the screen, and the columns that
+  // fit it: 80, or fewer where 80 would be too narrow to read.
+  const fit = () => {
+    const style = getComputedStyle(document.querySelector('main'));
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    const gap = parseFloat(style.rowGap) || 0;
+    const width = window.innerWidth - padding;
+    const height = window.innerHeight - padding - again.offsetHeight - gap;
+    const font = term.options.fontSize;
+    const unit = cell();
+    const perFont = { width: unit.width / font, height: unit.height / font };
+    let wanted = run ? columns : term.cols;
+    let size = Math.min(width / (columns * perFont.width), height / (rows * perFont.height));
+    if (!run) {
+      // Ended: the screen keeps its columns and is only scaled.
+      size = Math.min(width / (term.cols * perFont.width), height / (rows * perFont.height));
+    } else if (size * perFont.width < narrowestCell) {
+      wanted = Math.max(20, Math.floor(width / legibleCell));
+      size = width / (wanted * perFont.width);
+    }
+    size = Math.max(6, Math.floor(size * 4) / 4);
+    if (size !== font) term.options.fontSize = size;
+    // The font's own rounding may still overflow by a pixel.
+    for (let tries = 0; tries < 8; ++tries) {
+      const now = cell();
+      if (now.width * wanted <= width + 0.5) break;
+      term.options.fontSize -= 0.25;
+    }
+    if (wanted !== term.cols) {
+      term.resize(wanted, rows);
+      if (run) run.resized();
+    }
+  };
+
+  let fitting = false;
+  window.addEventListener('resize', () => {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(() => {
+      fitting = false;
+      fit();
+    });
+  });
+
+  // The program, compiled once; each consultation is a fresh instance of it.
+  const bytes = Uint8Array.from(atob(quiravelWasm), (c) => c.charCodeAt(0));
+  const compiled = WebAssembly.compile(bytes);
+
+  const start = () => {
+    again.disabled = true;
+    term.reset();
+    const platform = quiravelPlatform(term, () => {
+      run = null;
+      again.disabled = false;
+      again.focus();
+    });
+    run = platform;
+    fit();
+    term.focus();
+    createQuiravel({
+      quiravel: platform,
+      instantiateWasm: (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports))
+          .then((instance) => receive(instance))
+          .catch((error) => console.error(error));
+        return {};
+      },
+    }).catch((error) => console.error(error));
+  };
+
+  again.addEventListener('click', start);
+  start();
+})();

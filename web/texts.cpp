@@ -1,0 +1,69 @@
+// Writes the consultation's texts as JSON, in UTF-8 as the page shows them,
+// from their one definition: the screen's texts, the not-found message and
+// every key of the dictionary with its text. The page takes its title from
+// it, and the page's tests their expected screens.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "codepage/cp850.hpp"
+#include "consultation/tela.hpp"
+#include "dictionary/dicionario.hpp"
+
+namespace {
+
+std::string utf8_of_cp850(const char* text) {
+    std::string out;
+    for (const char* p = text; *p != '\0'; ++p) {
+        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<std::uint8_t>(*p));
+        out.append(glyph.bytes, glyph.size);
+    }
+    return out;
+}
+
+std::string json(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string json(const char8_t* text) {
+    return json(std::string(reinterpret_cast<const char*>(text)));
+}
+
+}  // namespace
+
+int main() {
+    std::string out = "{\n";
+    out += "  \"titulo\": " + json(tela::titulo) + ",\n";
+    out += "  \"boas_vindas\": " + json(tela::boas_vindas) + ",\n";
+    out += "  \"ajuda\": " + json(tela::ajuda) + ",\n";
+    out += "  \"pedido\": " + json(tela::pedido) + ",\n";
+    out += "  \"cabecalho\": " + json(tela::cabecalho) + ",\n";
+    out += "  \"nao_encontrada\": " + json(nao_encontrada) + ",\n";
+    out += "  \"tamanho_do_sonho\": " + std::to_string(tela::tamanho_do_sonho) + ",\n";
+    out += "  \"dicionario\": {";
+    const char* separator = "\n";
+    for (const verbete& entry : dicionario) {
+        out += separator;
+        out += "    " + json(utf8_of_cp850(entry.palavra)) + ": " +
+               json(utf8_of_cp850(entry.interpretacao));
+        separator = ",\n";
+    }
+    out += "\n  }\n}\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
