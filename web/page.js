@@ -67,8 +67,10 @@
     const style = getComputedStyle(document.querySelector('main'));
     const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
     const gap = parseFloat(style.rowGap) || 0;
-    const width = window.innerWidth - padding;
-    const height = window.innerHeight - padding - again.offsetHeight - gap;
+    // The layout viewport, which content wider than it cannot widen.
+    const page = document.documentElement;
+    const width = page.clientWidth - padding;
+    const height = page.clientHeight - padding - again.offsetHeight - gap;
     const font = term.options.fontSize;
     const unit = cell();
     const perFont = { width: unit.width / font, height: unit.height / font };
@@ -93,6 +95,9 @@
       term.resize(wanted, rows);
       if (run) run.resized();
     }
+    // Narrower than 80, as on a phone, the screen stands at the top, above
+    // where the on-screen keyboard comes up.
+    document.querySelector('main').classList.toggle('narrow', term.cols < columns);
   };
 
   let fitting = false;

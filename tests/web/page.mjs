@@ -92,19 +92,45 @@ export function colours(page, row) {
   }, row - 1);
 }
 
-// The terminal's size as the page laid it out: columns, rows, cell in CSS px.
-export function geometry(page) {
-  return page.evaluate(() => {
-    const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-    const rowsShown = document.querySelectorAll('.xterm-rows > div').length;
-    const first = document.querySelector('.xterm-rows > div');
-    const columns = Math.round(screen.width / (first.getBoundingClientRect().height ? 1 : 1));
-    return { width: screen.width, height: screen.height, rows: rowsShown, left: screen.left,
-      top: screen.top, columns };
-  });
-}
-
 // Waits for the prompt and the cursor on the word's row.
 export function promptShown(page) {
   return until(page, (r) => r[5] === prompt, 'the prompt');
+}
+
+// A text as a screen `columns` wide shows it from column 1: cut every
+// `columns` characters, mid-word.
+export function wrapped(text, columns) {
+  const characters = [...text];
+  const out = [];
+  for (let i = 0; i < characters.length; i += columns) {
+    out.push(characters.slice(i, i + columns).join('').replace(/ +$/, ''));
+  }
+  return out;
+}
+
+// The keys of "á" as a keyboard with a dead acute accent sends them.
+export async function typeAcuteAByKeys(page) {
+  const cdp = await page.createCDPSession();
+  const key = (type, fields) => cdp.send('Input.dispatchKeyEvent', { type, ...fields });
+  const dead = { key: 'Dead', code: 'BracketLeft', windowsVirtualKeyCode: 219 };
+  const a = { key: 'á', code: 'KeyA', windowsVirtualKeyCode: 65 };
+  await key('keyDown', dead);
+  await key('keyUp', dead);
+  await key('keyDown', { ...a, text: 'á', unmodifiedText: 'á' });
+  await key('keyUp', a);
+  await cdp.detach();
+}
+
+// "á" as an input method composes it: the accent first, then the letter.
+export async function typeAcuteAByComposition(page) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Input.imeSetComposition', { text: '´', selectionStart: 1, selectionEnd: 1 });
+  await cdp.send('Input.imeSetComposition', { text: 'á', selectionStart: 1, selectionEnd: 1 });
+  await cdp.send('Input.insertText', { text: 'á' });
+  await cdp.detach();
+}
+
+// "á" as an on-screen keyboard or dictation inserts it: no key event at all.
+export async function typeAcuteAAsInsertedText(page) {
+  await page.keyboard.sendCharacter('á');
 }
