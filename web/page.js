@@ -50,8 +50,6 @@
     if (sinceKeyDown !== event.data) term.input(event.data, true);
     sinceKeyDown = '';
   });
-  // A tap on the screen brings up the on-screen keyboard.
-  box.addEventListener('click', () => { if (again.disabled) term.focus(); });
 
   let run = null;  // the platform of the program running, until it ends
 
@@ -116,7 +114,6 @@
 
   const start = () => {
     again.disabled = true;
-    term.reset();
     const platform = quiravelPlatform(term, () => {
       run = null;
       again.disabled = false;
