@@ -143,9 +143,16 @@ void Console::take_key(std::uint8_t key) {
 // --- The console's life -------------------------------------------------------
 
 void Console::handle(Happening happening) {
+    if (happening == Happening::continued_foreground ||
+        happening == Happening::continued_background)
+        stopped_ = false;
+    // Stopped, the program runs again only once continued: no key is
+    // wanted before the console has seen where it was continued.
+    if (happening == Happening::key_wanted && stopped_) return;
     const Step next = step(phase_, happening);
     phase_ = next.next;
     platform_.enter(phase_, next.actions & platform_actions);
+    if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
     if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
     if ((next.actions & repaint) != 0) renderer_.forget();
 }

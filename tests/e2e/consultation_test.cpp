@@ -594,6 +594,7 @@ struct BrokenOutputCase {
     const char* name;
     Output output;
     std::string reason;
+    Input input = Input::dev_null;  // with a keyboard, nothing is typed
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -606,25 +607,31 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     PtyTerminal terminal(80, 25);
     Launch launch;
     launch.argv = {QUIRAVEL_PROGRAM};
-    launch.input = Input::dev_null;
+    launch.input = GetParam().input;
     launch.output = GetParam().output;
     terminal.start(launch);
-    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    // At once: nobody would see the word typed.
+    ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
     ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
+    expect_modes_restored(terminal);
     // Standard error is still the terminal.
     EXPECT_EQ(terminal.output(),
               std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Consultation, BrokenOutput,
-                         ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
-                                                            "não há espaço no dispositivo"},
-                                           BrokenOutputCase{"closed", Output::closed,
-                                                            "a saída padrão está fechada"}),
-                         [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, BrokenOutput,
+    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
+                                       "não há espaço no dispositivo"},
+                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"},
+                      BrokenOutputCase{"dev_full_with_a_keyboard", Output::dev_full,
+                                       "não há espaço no dispositivo", Input::terminal},
+                      BrokenOutputCase{"closed_with_a_keyboard", Output::closed,
+                                       "a saída padrão está fechada", Input::terminal}),
+    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Keys that do not come from the terminal ----------------------------------
 
