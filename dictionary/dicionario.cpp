@@ -53,7 +53,7 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"absinto"_cp850, u8"Tomar essa bebida: desgraça, doença."_cp850},
     {u8"acácia"_cp850, u8"Acácia em flor: amor correspondido."_cp850},
     {u8"academia"_cp850,
-     u8"Academia de letras: honrarias. Academia de esgrima: disputa honrosa."_cp850},
+     u8"Academia de letras: honrarias. Academia de esgrima: rivalidade leal."_cp850},
     {u8"açafrão"_cp850,
      u8"Colher açafrão: ganho modesto e certo. Temperar com açafrão: visita de cerimônia."_cp850},
     {u8"acamado"_cp850, u8"V. cama e doença."_cp850},
