@@ -128,7 +128,8 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     }
     word_read_ = true;
     reader_.reset();
-    render();
+    // The echo of the keys that ended the word goes with the next frame,
+    // which the script sends at once.
 }
 
 void Console::take_key(std::uint8_t key) {

@@ -177,6 +177,7 @@ TEST_P(Resized, LaysTheScreenOutAsIfStartedAtTheNewSize) {
 
     EXPECT_STREQ(word, fresh_word);
     EXPECT_EQ(screen_differences(console.screen(), fresh.screen()), "");
+    console.close();  // the last frame: the echo of Enter
     // What the display was sent since the new size makes a terminal of
     // that size show the screen whole.
     const std::size_t repaint = platform.sent.find("\x1b[2J", sent_before);
@@ -242,12 +243,12 @@ TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
     char word[tela::tamanho_do_sonho];
     console.cscanf(word, nullptr);
     EXPECT_STREQ(word, "abacate");
+    EXPECT_FALSE(console.close()) << "a frame that did not reach the display is a failure";
     // What reached the display, the cut frame's later hand-overs included
     // if any were sent, makes the screen whole once the next frame is sent.
     Emulator emulator(200, 60);
     emulator.feed(platform.sent);
     EXPECT_EQ(emulator.differences(console.screen()), "") << emulator.dump();
-    EXPECT_FALSE(console.close()) << "a frame that did not reach the display is a failure";
 }
 
 TEST(Output, AFailedHandOverSticksUntilTheFrameEndsAndDropsTheRest) {
@@ -280,6 +281,7 @@ TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
     std::size_t sent_at_stop = 0;
     console.cscanf(word, nullptr);
     EXPECT_STREQ(word, "abacate");
+    console.close();
     using console::enter_raw;
     using console::restore_modes;
     using console::stop_self;
