@@ -93,8 +93,8 @@ class PlayedPlatform final : public console::Platform {
 };
 
 struct Storage {
-    std::vector<console::Cell> cells = std::vector<console::Cell>(200 * 60);
-    std::vector<console::Shown> shown = std::vector<console::Shown>(200 * 60);
+    std::vector<console::Cell> cells = std::vector<console::Cell>(std::size_t{200} * 60);
+    std::vector<console::Shown> shown = std::vector<console::Shown>(std::size_t{200} * 60);
 };
 
 // The consultation's screen up to the word, as the program lays it out.

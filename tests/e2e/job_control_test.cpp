@@ -188,7 +188,7 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     // The word, then 40 KB more, as a paste brings them, then a command.
     std::string paste = "abacate\r";
-    while (paste.size() < 40 * 1024) paste += "lorem ipsum dolor sit amet\r";
+    while (paste.size() < std::size_t{40} * 1024) paste += "lorem ipsum dolor sit amet\r";
     paste += "echo INJ_$((6*7))\r";
     // Typed while the screen is read, so that a shell that echoes the paste
     // never blocks the typing.
