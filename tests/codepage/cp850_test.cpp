@@ -16,7 +16,7 @@ namespace {
 // What glibc's iconv makes of one byte of code page 850, as a code point.
 std::optional<char32_t> glibc_cp850(std::uint8_t byte) {
     const iconv_t converter = iconv_open("UTF-32BE", "CP850");
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (reinterpret_cast<std::intptr_t>(converter) == -1) return std::nullopt;  // (iconv_t) -1
     char in[1] = {static_cast<char>(byte)};
     unsigned char out[8] = {};
     char* in_next = in;
