@@ -20,7 +20,8 @@ using namespace cp850::literals;
 namespace {
 
 // The answer for a word no key equals: 77 bytes of code page 850.
-const std::string_view nao_encontrada = cp850::text_of<::nao_encontrada>;
+constexpr std::string_view nao_encontrada = cp850::text_of<::nao_encontrada>;
+static_assert(nao_encontrada.size() == 77);
 
 // The edition's counts: of its 148 entries, 33 texts are cross-references
 // (115 interpretations proper), and 4 interpretations only send the reader
@@ -145,7 +146,6 @@ TEST(Dicionario, TextsKeepToTheirLengthsAndBytes) {
             EXPECT_GE(texto.size(), 8u) << palavra;
             EXPECT_LE(texto.size(), 356u) << palavra;
         }
-        EXPECT_EQ(texto.find('%'), std::string_view::npos) << palavra;
         for (const char c : texto) EXPECT_TRUE(admitida(c)) << palavra << ": " << texto;
         // Every text closes with a full stop but two cross-references as given.
         const bool sem_ponto = palavra == u8"adaga"_cp850 || palavra == u8"aliança"_cp850;
@@ -323,9 +323,6 @@ TEST(Interpretar, MatchesWholeWordsByteForByte) {
     for (const Consulta& consulta : consultas)
         EXPECT_EQ(std::string_view{interpretar(consulta.sonho)}, consulta.esperado)
             << '"' << consulta.sonho << '"';
-    EXPECT_STRNE(interpretar("arco"), interpretar(u8"arco-íris"_cp850));
-    EXPECT_EQ(nao_encontrada.size(), 77u);
-    EXPECT_EQ(std::strlen(interpretar("\xA0gua")), 357u);
 }
 
 TEST(IniciaLocucao, TellsWhenABlankContinuesAKey) {

@@ -183,6 +183,12 @@ bool PtyProcess::running(std::string& into) {
     return false;
 }
 
+int PtyProcess::unread_input() const {
+    int count = 0;
+    if (slave_ >= 0) ioctl(slave_, FIONREAD, &count);
+    return count;
+}
+
 TerminalModes PtyProcess::modes_now() const {
     if (slave_ < 0) return after_;
     termios modes{};

@@ -77,6 +77,8 @@ class PtyProcess {
     pid_t only_child() const;
     // Bytes typed that nobody read, as the program left them when it ended.
     int input_left() const { return input_left_; }
+    // Bytes typed that the program has not read yet.
+    int unread_input() const;
 
     // The modes before the program started, and now (or, once the program has
     // ended, as it left them).
