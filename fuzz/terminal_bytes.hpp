@@ -23,11 +23,10 @@ inline void check_terminal_bytes(std::string_view bytes, bool bells_allowed) {
             if (at >= bytes.size()) fail();
             const char final_byte = bytes[at++];
             if (final_byte != 'H' && final_byte != 'J' && final_byte != 'm') fail();
-        } else if (byte == '\r' || byte == '\n' || (byte == '\a' && bells_allowed)) {
-            ++at;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            fail();
         } else if (byte < 0x80) {
+            // Printable ASCII, or one of the controls the renderer means.
+            const bool meant = byte == '\r' || byte == '\n' || (byte == '\a' && bells_allowed);
+            if ((byte < 0x20 || byte == 0x7F) && !meant) fail();
             ++at;
         } else {
             const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 0;

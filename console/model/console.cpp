@@ -128,7 +128,8 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     }
     word_read_ = true;
     reader_.reset();
-    render();
+    // The echo of the keys that ended the word goes with the next frame,
+    // which the script sends at once.
 }
 
 void Console::take_key(std::uint8_t key) {
@@ -143,9 +144,16 @@ void Console::take_key(std::uint8_t key) {
 // --- The console's life -------------------------------------------------------
 
 void Console::handle(Happening happening) {
+    if (happening == Happening::continued_foreground ||
+        happening == Happening::continued_background)
+        stopped_ = false;
+    // Stopped, the program runs again only once continued: no key is
+    // wanted before the console has seen where it was continued.
+    if (happening == Happening::key_wanted && stopped_) return;
     const Step next = step(phase_, happening);
     phase_ = next.next;
     platform_.enter(phase_, next.actions & platform_actions);
+    if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
     if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
     if ((next.actions & repaint) != 0) renderer_.forget();
 }

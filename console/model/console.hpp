@@ -138,6 +138,7 @@ class Console {
     Renderer renderer_;
     Output output_;
     Phase phase_ = Phase::raw;
+    bool stopped_ = false;  // asked the platform to stop, and not yet seen continued
     bool whole_ = true;
     bool shown_once_ = false;  // the display took a frame whole
     bool dead_ = false;        // the display took no frame: nobody sees the screen

@@ -241,20 +241,20 @@ std::int64_t Terminal::now_milliseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-void Terminal::enter(Phase next, unsigned actions) {
+void Terminal::enter(Phase phase_now, unsigned actions) {
     if ((actions & restore_modes) != 0) {
         // The bytes while an ending signal can still cut a stuck write short.
         const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
         write({bytes.bytes, bytes.size}, true);
         const AllBlocked blocked;
         put_modes_back();
-        phase = static_cast<std::sig_atomic_t>(next);
+        phase = static_cast<std::sig_atomic_t>(phase_now);
     } else if ((actions & enter_raw) != 0) {
         const AllBlocked blocked;
-        phase = static_cast<std::sig_atomic_t>(next);
+        phase = static_cast<std::sig_atomic_t>(phase_now);
         if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
     } else {
-        phase = static_cast<std::sig_atomic_t>(next);
+        phase = static_cast<std::sig_atomic_t>(phase_now);
     }
     if ((actions & stop_self) != 0) {
         const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
@@ -268,7 +268,7 @@ void Terminal::enter(Phase next, unsigned actions) {
     // the foreground already.
     if ((actions & wait_for_foreground) != 0 && !tty_input_ignored && !continue_waiting())
         stop_by(SIGTTIN);
-    if (next == Phase::closed) {
+    if (phase_now == Phase::closed) {
         // Closed, the handlers do what the defaults would; what waited comes in.
         sigprocmask(SIG_SETMASK, &mask_found, nullptr);
     }

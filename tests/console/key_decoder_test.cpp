@@ -53,11 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"cut_sequence_then_ascii", "\xc3z", "?z"},
         DecodingCase{"overlong_form", "\xc0\xaf\xe0\x80\xaf", "?????"},
         DecodingCase{"surrogate", "\xed\xa0\x80", "???"},
+        // U+10FFFF is the last code point (and not in the code page); after
+        // F4 a byte above 8F would go past it.
+        DecodingCase{"last_code_point", "\xf4\x8f\xbf\xbf", "?"},
+        DecodingCase{"past_the_last_code_point", "\xf4\x90\x80\x80", "????"},
         DecodingCase{"cut_at_end_of_input", "a\xe2\x82", "a?"},
         DecodingCase{"slow_character_is_waited_for", "\xc3|\xa1|gua", "\xa0gua"},
         DecodingCase{"arrow_keys", "a\x1b[A\x1b[Bb\x1bOCc", "abc"},
         DecodingCase{"editing_and_function_keys", "\x1b[3~\x1b[15;5~\x1b[1;2P\x1bOP", ""},
         DecodingCase{"linux_console_function_key", "\x1b[[Ax", "x"},
+        // After a parameter, '[' is a final byte like any other.
+        DecodingCase{"bracket_after_a_parameter_ends_the_sequence", "\x1b[1[x", "x"},
         DecodingCase{"lone_escape_after_silence", "a\x1b|b",
                      "a\x1b"
                      "b"},

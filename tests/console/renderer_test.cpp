@@ -158,6 +158,35 @@ TEST(Renderer, CursorMovesTakeTheShortestForm) {
     }
 }
 
+// Between two changes on a row, the unchanged cells are sent again only
+// while they cost less than the cursor move over them, ESC [ 5 ; c H: 7 bytes.
+TEST(Renderer, UnchangedCellsAreSentOverOnlyWhenShorterThanAMove) {
+    struct Case {
+        int gap;  // unchanged cells between the two changes
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {1, "\x1b[5;10HX0Y"},
+        {6, "\x1b[5;10HX012345Y"},
+        {8, "\x1b[5;10HX\x1b[5;19HY"},
+        {30, "\x1b[5;10HX\x1b[5;41HY"},
+    };
+    for (const Case& c : cases) {
+        Pair pair(80, 25);
+        pair.screen.clear();
+        pair.screen.move_to({1, 5});
+        pair.screen.write(
+            "0123456789012345678901234567890123456789");  // column c shows (c - 1) % 10
+        pair.render();
+        pair.screen.move_to({10, 5});
+        pair.screen.draw('X');
+        pair.screen.move_to({11 + c.gap, 5});
+        pair.screen.draw('Y');
+        EXPECT_EQ(pair.render(), c.bytes) << "gap of " << c.gap;
+        EXPECT_EQ(pair.emulator.differences(pair.screen), "") << "gap of " << c.gap;
+    }
+}
+
 // Random runs of every operation, each seed on its own: a fault that one
 // sequence misses another finds.
 class RandomRuns : public testing::TestWithParam<unsigned> {};

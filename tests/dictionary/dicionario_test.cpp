@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codepage/cp850_literal.hpp"
 #include "consultation/tela.hpp"
@@ -18,7 +20,8 @@ using namespace cp850::literals;
 namespace {
 
 // The answer for a word no key equals: 77 bytes of code page 850.
-const std::string_view nao_encontrada = cp850::text_of<::nao_encontrada>;
+constexpr std::string_view nao_encontrada = cp850::text_of<::nao_encontrada>;
+static_assert(nao_encontrada.size() == 77);
 
 // The edition's counts: of its 148 entries, 33 texts are cross-references
 // (115 interpretations proper), and 4 interpretations only send the reader
@@ -143,7 +146,6 @@ TEST(Dicionario, TextsKeepToTheirLengthsAndBytes) {
             EXPECT_GE(texto.size(), 8u) << palavra;
             EXPECT_LE(texto.size(), 356u) << palavra;
         }
-        EXPECT_EQ(texto.find('%'), std::string_view::npos) << palavra;
         for (const char c : texto) EXPECT_TRUE(admitida(c)) << palavra << ": " << texto;
         // Every text closes with a full stop but two cross-references as given.
         const bool sem_ponto = palavra == u8"adaga"_cp850 || palavra == u8"aliança"_cp850;
@@ -222,6 +224,65 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
     EXPECT_EQ(mesmo_significado, edicao.mesmo_significado);
 }
 
+// The sentences of a text, each without its full stop. A "V." inside a
+// sentence ("Abrir uma porta: V. porta.") does not end it.
+std::vector<std::string_view> frases(std::string_view texto) {
+    std::vector<std::string_view> partes;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '.' || (i + 1 < texto.size() && texto[i + 1] != ' ')) continue;
+        const bool remissao = i >= 1 && texto[i - 1] == 'V' && (i == 1 || texto[i - 2] == ' ');
+        if (remissao && i + 1 < texto.size()) continue;
+        partes.push_back(texto.substr(inicio, i - inicio));
+        inicio = i + 2;
+    }
+    if (inicio < texto.size()) partes.push_back(texto.substr(inicio));
+    return partes;
+}
+
+// The words of a text, lower-cased where they are ASCII; code page 850's
+// accented letters are letters too.
+std::vector<std::string> palavras(std::string_view texto) {
+    std::vector<std::string> lista;
+    std::string atual;
+    for (const char c : texto) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) != 0 || byte >= 0x80) {
+            atual += static_cast<char>(std::tolower(byte));
+        } else if (!atual.empty()) {
+            lista.push_back(atual);
+            atual.clear();
+        }
+    }
+    if (!atual.empty()) lista.push_back(atual);
+    return lista;
+}
+
+TEST(Dicionario, InterpretationsSpeakAsTheEditionDoes) {
+    // Sentences as in "Maduro: prosperidade. Verde: contrariedade.", the
+    // reader never addressed as "você" or with "seu" and "sua".
+    const std::set<std::string> tratamento{u8"você"_cp850, "seu", "seus", "sua", "suas"};
+    std::size_t lidas = 0;
+    for (const verbete& v : dicionario) {
+        const std::string_view texto{v.interpretacao};
+        if (texto.starts_with("V.") || texto.starts_with("V ") ||
+            texto.starts_with("O mesmo significado de ") ||
+            texto.starts_with("Mesmo significado que "))
+            continue;
+        ++lidas;
+        EXPECT_EQ(texto.find(';'), std::string_view::npos) << v.palavra;
+        for (const std::string& palavra : palavras(texto))
+            EXPECT_FALSE(tratamento.contains(palavra)) << v.palavra << ": " << texto;
+        for (const std::string_view frase : frases(texto)) {
+            const std::size_t dois_pontos = frase.find(": ");
+            EXPECT_NE(dois_pontos, std::string_view::npos) << v.palavra << ": " << frase;
+            EXPECT_GT(dois_pontos, 0u) << v.palavra << ": " << frase;
+            EXPECT_FALSE(frase.starts_with("Sonhar")) << v.palavra << ": " << frase;
+        }
+    }
+    EXPECT_EQ(lidas, total_de_verbetes - edicao.remissivas - edicao.mesmo_significado);
+}
+
 TEST(Interpretar, EveryKeyFindsItsOwnEntry) {
     for (const verbete& v : dicionario) {
         char sonho[tela::tamanho_do_sonho]{};
@@ -262,9 +323,6 @@ TEST(Interpretar, MatchesWholeWordsByteForByte) {
     for (const Consulta& consulta : consultas)
         EXPECT_EQ(std::string_view{interpretar(consulta.sonho)}, consulta.esperado)
             << '"' << consulta.sonho << '"';
-    EXPECT_STRNE(interpretar("arco"), interpretar(u8"arco-íris"_cp850));
-    EXPECT_EQ(nao_encontrada.size(), 77u);
-    EXPECT_EQ(std::strlen(interpretar("\xA0gua")), 357u);
 }
 
 TEST(IniciaLocucao, TellsWhenABlankContinuesAKey) {

@@ -276,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
     Consultation, TypedWord,
     ::testing::Values(
         WordCase{"capitals_are_lowered", "ABACATE\r", "ABACATE", "abacate"},
+        WordCase{"capital_z_is_lowered_too", "AZUL\r", "AZUL", "azul"},
         WordCase{"blanks_and_enter_before_the_word_are_skipped", "  \r\r abacate\r", " abacate",
                  "abacate"},
         WordCase{"a_tab_before_the_word_shows_its_glyph", "\t abacate\r", "○ abacate", "abacate"},
@@ -357,6 +358,47 @@ TEST(Consultation, AUtf8CharacterWhoseBytesArriveSlowlyIsOneLetter) {
     expect_screen(*terminal, consultation_screen("água", entry("água")));
 }
 
+// An arrow key whose bytes the terminal sends in two parts: the Escape
+// waits a little for the rest of a sequence, and no longer.
+struct SplitKeyCase {
+    const char* name;
+    std::chrono::milliseconds pause;  // between the Escape and "[A"
+    std::string echoed;
+    std::string answer;  // the entry of this key, or the not-found message
+};
+
+void PrintTo(const SplitKeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SplitArrowKey : public ::testing::TestWithParam<SplitKeyCase> {};
+
+TEST_P(SplitArrowKey, IsOneKeyOnlyWhileTheEscapeWaits) {
+    const SplitKeyCase& c = GetParam();
+    auto terminal = start();
+    ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+    terminal->type("aba");
+    ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
+        << terminal->dump();
+    terminal->type("\x1b");
+    std::this_thread::sleep_for(c.pause);
+    terminal->type("[Acate\r");
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+
+    expect_normal_end(*terminal);
+    expect_screen(*terminal,
+                  consultation_screen(c.echoed, c.answer.empty() ? not_found : entry(c.answer)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, SplitArrowKey,
+                         ::testing::Values(SplitKeyCase{"by_20_ms_is_one_key", 20ms, "abacate",
+                                                        "abacate"},
+                                           SplitKeyCase{"by_100_ms_is_escape_then_two_letters",
+                                                        100ms, "aba←[Acate", ""}),
+                         [](const ::testing::TestParamInfo<SplitKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     auto terminal = start();
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
@@ -400,6 +442,33 @@ void PrintTo(const WindowCase& c, std::ostream* out) {
 
 class Window : public ::testing::TestWithParam<WindowCase> {};
 
+// The first of the bytes sent that a screen's painting has no use for:
+// anything but printable UTF-8, CR, LF and control sequences (ESC [ ...).
+// Empty when there is none.
+std::string first_stray_byte(const std::string& output) {
+    utf8::Decoder decoder;
+    for (std::size_t at = 0; at < output.size(); ++at) {
+        const auto byte = static_cast<std::uint8_t>(output[at]);
+        if (decoder.pending() || byte >= 0x80) {
+            const auto step = decoder.feed(byte);
+            if (step == utf8::Decoder::Step::more) continue;
+            if (step == utf8::Decoder::Step::character && decoder.code_point() >= 0xA0) continue;
+        } else if ((byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n') {
+            continue;
+        } else if (byte == 0x1B && at + 1 < output.size() && output[at + 1] == '[') {
+            std::size_t end = at + 2;
+            while (end < output.size() && output[end] >= 0x20 && output[end] <= 0x3F) ++end;
+            if (end < output.size() && output[end] >= 0x40 && output[end] <= 0x7E) {
+                at = end;
+                continue;
+            }
+        }
+        return "byte " + std::to_string(at) + " of " + std::to_string(output.size()) + ": " +
+               ::testing::PrintToString(output.substr(at, 16));
+    }
+    return decoder.pending() ? "a character cut at the end" : "";
+}
+
 TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     const WindowCase& c = GetParam();
     auto terminal = start(c.columns, c.rows);
@@ -415,7 +484,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     expect_modes_restored(*terminal);
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
-    EXPECT_EQ(terminal->output().find("terminate"), std::string::npos) << terminal->output();
+    EXPECT_EQ(first_stray_byte(terminal->output()), "");
     EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
@@ -590,10 +659,45 @@ TEST(Consultation, ANonBlockingTerminalIsWaitedOnNotSpunOn) {
     expect_screen(terminal, consultation_screen("abacate", abacate));
 }
 
+TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    launch.argv = {QUIRAVEL_PROGRAM};
+    launch.non_blocking = true;
+    terminal.start(launch);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    // Letters past the word's room, each echoed and dropped, until nobody
+    // reading their echo fills the terminal's buffer and a write finds it
+    // full (EAGAIN). Keys that arrive together are echoed in one frame, so
+    // only keys that each change a cell are sure to fill it.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms)) {
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    }
+    const double before = cpu_seconds(terminal.pid());
+    std::this_thread::sleep_for(500ms);
+    EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";
+    ASSERT_TRUE(terminal.running()) << "it gave up on a full display:\n" << terminal.output();
+
+    // Read at last, the display takes the rest; then Enter ends the word,
+    // far too long to be found.
+    ASSERT_TRUE(terminal.wait_for([&] { return process.unread_input() == 0; }, 20s))
+        << process.unread_input() << " bytes of keys still unread";
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    expect_normal_end(terminal);
+    // Written over the rows of letters that scrolled up.
+    EXPECT_TRUE(terminal.row_text(9).starts_with(heading)) << terminal.dump();
+    EXPECT_TRUE(terminal.row_text(10).starts_with(not_found)) << terminal.dump();
+}
+
 struct BrokenOutputCase {
     const char* name;
     Output output;
     std::string reason;
+    Input input = Input::dev_null;  // with a keyboard, nothing is typed
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -606,25 +710,31 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     PtyTerminal terminal(80, 25);
     Launch launch;
     launch.argv = {QUIRAVEL_PROGRAM};
-    launch.input = Input::dev_null;
+    launch.input = GetParam().input;
     launch.output = GetParam().output;
     terminal.start(launch);
-    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    // At once: nobody would see the word typed.
+    ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
     ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
+    expect_modes_restored(terminal);
     // Standard error is still the terminal.
     EXPECT_EQ(terminal.output(),
               std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Consultation, BrokenOutput,
-                         ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
-                                                            "não há espaço no dispositivo"},
-                                           BrokenOutputCase{"closed", Output::closed,
-                                                            "a saída padrão está fechada"}),
-                         [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, BrokenOutput,
+    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
+                                       "não há espaço no dispositivo"},
+                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"},
+                      BrokenOutputCase{"dev_full_with_a_keyboard", Output::dev_full,
+                                       "não há espaço no dispositivo", Input::terminal},
+                      BrokenOutputCase{"closed_with_a_keyboard", Output::closed,
+                                       "a saída padrão está fechada", Input::terminal}),
+    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Keys that do not come from the terminal ----------------------------------
 
