@@ -42,7 +42,7 @@ bool Browser::write(std::string_view bytes, bool) {
 Input Browser::wait(int milliseconds, std::span<std::uint8_t> into) {
     const int got = quiravel_wait(milliseconds, into.data(), into.size());
     if (got == wait_resized) return {Event::happening, 0, Happening::resized};
-    if (got == wait_ran_out || got <= 0) return {Event::silence, 0, Happening::resized};
+    if (got == wait_ran_out) return {Event::silence, 0, Happening::resized};
     return {Event::bytes, static_cast<std::size_t>(got), Happening::resized};
 }
 

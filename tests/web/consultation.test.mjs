@@ -172,9 +172,12 @@ describe('a consultation', () => {
     await page.keyboard.type('abrir\r');
     await ended(page);
     const shown = (await rows(page)).slice(9, 16);
-    assert.equal(shown.slice(0, 6).join(''), answer.replace(/ +/g, (m, i) => m), 'the answer');
+    assert.deepEqual(shown.slice(0, 6), wrapped(answer, 80), 'the answer');
     assert.equal(shown[6], '', 'row 16 blank');
-    for (const row of shown.slice(0, 5)) assert.equal([...row].length, 80);
+    // Every row but the last is full, a blank at its end included.
+    const cells = await page.$$eval('.xterm-rows > div', (divs) =>
+      divs.slice(9, 14).map((div) => [...div.textContent].length));
+    assert.deepEqual(cells, [80, 80, 80, 80, 80]);
     // Some row ends inside a word: the cut falls at the column, not at a blank.
     assert.ok(shown.slice(0, 5).some((row, i) => /\S$/.test(row) && /^\S/.test(shown[i + 1])));
     await page.close();
