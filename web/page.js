@@ -72,14 +72,19 @@
     const font = term.options.fontSize;
     const unit = cell();
     const perFont = { width: unit.width / font, height: unit.height / font };
+    const byHeight = height / (rows * perFont.height);
     let wanted = run ? columns : term.cols;
-    let size = Math.min(width / (columns * perFont.width), height / (rows * perFont.height));
-    if (!run) {
-      // Ended: the screen keeps its columns and is only scaled.
-      size = Math.min(width / (term.cols * perFont.width), height / (rows * perFont.height));
-    } else if (size * perFont.width < narrowestCell) {
+    let size;
+    if (run && width / columns < narrowestCell) {
+      // Too narrow for 80 columns (a phone held upright): as many as fit.
       wanted = Math.max(20, Math.floor(width / legibleCell));
       size = width / (wanted * perFont.width);
+    } else {
+      // 80 columns (or, ended, the columns the screen has), as large as
+      // the window allows, and never narrower than legible: a window too
+      // low for that (a phone on its side) scrolls instead.
+      size = Math.min(width / (wanted * perFont.width), byHeight);
+      size = Math.max(size, Math.min(narrowestCell, width / wanted) / perFont.width);
     }
     size = Math.max(6, Math.floor(size * 4) / 4);
     if (size !== font) term.options.fontSize = size;

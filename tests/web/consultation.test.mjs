@@ -140,6 +140,15 @@ describe('a consultation', () => {
     { name: 'Escape is a character of the word, shown as its glyph',
       type: press('aba', 'Escape', 'cate', 'Enter'), echo: 'aba←cate',
       answer: texts.nao_encontrada },
+    { name: 'Ctrl-C is a character of the word, shown as its glyph',
+      type: async (page) => {
+        await page.keyboard.type('aba');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('c');
+        await page.keyboard.up('Control');
+        await page.keyboard.type('cate\r');
+      },
+      echo: 'aba♥cate', answer: texts.nao_encontrada },
     { name: '"arma branca" is read past its blank', type: keys('arma branca\r'),
       echo: 'arma branca', answer: answerOf('arma branca') },
     { name: 'a word longer than the word\'s room is echoed whole and not found',
@@ -241,6 +250,18 @@ describe('the window', () => {
 
     await typeAcuteAAsInsertedText(page);
     for (const letter of 'gua') await page.keyboard.sendCharacter(letter);
+    await until(page, (r) => r[6] === 'água', 'the echo');
+
+    // On its side the phone is wide enough for 80 columns, as legible.
+    await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+    assert.deepEqual(await until(page, (r) => r[3] === texts.ajuda, '80 columns'),
+      screenOf(80, 'água'));
+    const side = await page.evaluate(() => document.querySelector('.xterm-screen')
+      .getBoundingClientRect().width);
+    assert.ok(side / 80 >= 6.9 && side <= phone.height, `cells ${side / 80} px wide`);
+
+    await page.setViewport(phone);
+    await until(page, (r) => [...r[3]].length === columns, 'upright again');
     await page.keyboard.press('Enter');
     await ended(page);
     assert.deepEqual(await rows(page), screenOf(columns, 'água', answerOf('água')));
