@@ -11,7 +11,7 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  colours, launch, open, pagePath, pageUrl, prompt, promptShown, rows, texts,
+  colours, columnsShown, launch, open, pagePath, pageUrl, prompt, promptShown, rows, texts,
   typeAcuteAAsInsertedText, typeAcuteAByComposition, typeAcuteAByKeys, until, wrapped,
 } from './page.mjs';
 
@@ -63,6 +63,7 @@ describe('the first screen', () => {
     const page = await open(browser, desktop);
     await promptShown(page);
     assert.deepEqual(await rows(page), screenOf(80, ''));
+    assert.equal(await columnsShown(page), 80);
     const expectColours = async (row, colour, text) => {
       const shown = await colours(page, row);
       assert.equal(shown.length, [...text].filter((c) => c !== ' ').length, `row ${row} whole`);
@@ -205,6 +206,7 @@ describe('the window', () => {
     const columns = [...narrow[3]].length;
     assert.ok(columns < 80 && columns >= 30, `${columns} columns`);
     assert.deepEqual(narrow, screenOf(columns, 'abr'));
+    assert.equal(await columnsShown(page), columns);
 
     await page.setViewport(desktop);
     assert.deepEqual(await until(page, (r) => r[3] === texts.ajuda, 'the screen 80 wide again'),
@@ -226,6 +228,7 @@ describe('the window', () => {
     const columns = [...first[3]].length;
     assert.ok(columns < 80, `${columns} columns`);
     assert.deepEqual(first, screenOf(columns, ''));
+    assert.equal(await columnsShown(page), columns);
     const layout = await page.evaluate(() => {
       const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
       const button = document.getElementById('nova').getBoundingClientRect();
@@ -256,6 +259,7 @@ describe('the window', () => {
     await page.setViewport({ ...phone, width: phone.height, height: phone.width });
     assert.deepEqual(await until(page, (r) => r[3] === texts.ajuda, '80 columns'),
       screenOf(80, 'água'));
+    assert.equal(await columnsShown(page), 80);
     const side = await page.evaluate(() => document.querySelector('.xterm-screen')
       .getBoundingClientRect().width);
     assert.ok(side / 80 >= 6.9 && side <= phone.height, `cells ${side / 80} px wide`);

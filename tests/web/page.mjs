@@ -134,3 +134,18 @@ export async function typeAcuteAByComposition(page) {
 export async function typeAcuteAAsInsertedText(page) {
   await page.keyboard.sendCharacter('á');
 }
+
+// The columns of the terminal as drawn: the screen's width over the width
+// of a cell, measured on the characters of row `row` (1-based).
+export function columnsShown(page, row = 4) {
+  return page.$$eval('.xterm-rows > div', (divs, index) => {
+    let width = 0;
+    let count = 0;
+    for (const span of divs[index].querySelectorAll('span')) {
+      width += span.getBoundingClientRect().width;
+      count += [...span.textContent].length;
+    }
+    const screen = document.querySelector('.xterm-screen').getBoundingClientRect().width;
+    return Math.round(screen / (width / count));
+  }, row - 1);
+}
