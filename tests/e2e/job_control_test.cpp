@@ -55,7 +55,11 @@ bool becomes_stopped(PtyTerminal& terminal, pid_t pid) {
 struct ShellCase {
     const char* name;
     std::vector<std::string> argv;
+    int stop_signal = SIGTSTP;  // what stops the program from outside
 };
+
+const std::vector<std::string> dash{"/bin/dash", "-i"};
+const std::vector<std::string> bash{"/bin/bash", "--norc", "--noprofile", "-i"};
 
 void PrintTo(const ShellCase& c, std::ostream* out) {
     *out << c.name;
@@ -164,14 +168,18 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     EXPECT_EQ(terminal.modes_now(), shell_modes);
 }
 
-TEST_P(UnderAShell, StoppedAndBroughtBackItPaintsTheScreenOnce) {
+// Any of the stop signals, sent from outside, as the shell's kill sends them.
+class StoppedBy : public UnderAShell {};
+
+TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     terminal.type("aba");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
         << terminal.dump();
-    kill(program, SIGTSTP);
+    kill(program, GetParam().stop_signal);
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] {
@@ -182,7 +190,17 @@ TEST_P(UnderAShell, StoppedAndBroughtBackItPaintsTheScreenOnce) {
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
+                         ::testing::Values(ShellCase{"tstp_under_dash", dash, SIGTSTP},
+                                           ShellCase{"tstp_under_bash", bash, SIGTSTP},
+                                           ShellCase{"ttin_under_dash", dash, SIGTTIN},
+                                           ShellCase{"ttou_under_dash", dash, SIGTTOU}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     ASSERT_NO_FATAL_FAILURE(start_program());
@@ -214,11 +232,11 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     EXPECT_EQ(terminal.row_text(10), abacate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, UnderAShell,
-    ::testing::Values(ShellCase{"dash", {"/bin/dash", "-i"}},
-                      ShellCase{"bash", {"/bin/bash", "--norc", "--noprofile", "-i"}}),
-    [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
+                         ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- A new window size --------------------------------------------------------
 
