@@ -348,3 +348,40 @@ TEST(Consultation, ASignalTheCallerIgnoredStaysIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    // Keys whose echo nobody reads, until the program is stuck in a write.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms))
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    // Held still, the display emptied, then ended while its write is cut.
+    kill(terminal.pid(), SIGSTOP);
+    ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
+    std::string drained;
+    while (process.read(drained, 100ms)) {
+    }
+    const std::size_t cut_at = terminal.output().size() + drained.size();
+    kill(terminal.pid(), SIGTERM);
+    kill(terminal.pid(), SIGCONT);
+    std::string rest;
+    while (process.running(rest)) process.read(rest, 10ms);
+    ASSERT_TRUE(WIFSIGNALED(process.exit_status()));
+    EXPECT_EQ(WTERMSIG(process.exit_status()), SIGTERM);
+    EXPECT_EQ(process.modes_now(), process.modes_before());
+    // CAN ends whatever sequence or character the cut left half sent; then
+    // a line of its own, the default colours, the rows below erased. The
+    // modes are back first, so the line feed may come as CR LF.
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+        << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
+        << rest.size() << " bytes after " << cut_at;
+}
+
+}  // namespace
