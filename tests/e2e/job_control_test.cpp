@@ -202,6 +202,39 @@ INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
                              return std::string(info.param.name);
                          });
 
+TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
+    Launch shell;
+    shell.argv = GetParam().argv;
+    shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
+                         "ENV=", "PATH=/usr/bin:/bin"};
+    terminal.start(shell);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1).starts_with("$"); }, 10s))
+        << terminal.dump();
+    shell_modes = terminal.modes_now();
+    terminal.type(std::string(QUIRAVEL_PROGRAM) + " &\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() > 0; }));
+    program = terminal.process().only_child();
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while in the background";
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+
+    // A resize while it waits, then the foreground: one screen, at the new size.
+    terminal.resize(60, 20);
+    const std::size_t before_fg = terminal.output().size();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.row_text(1) == title && raw(terminal.modes_now()) &&
+               terminal.cursor() == Position{1, 7};
+    })) << terminal.dump();
+    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }))
+        << terminal.dump();
+    EXPECT_EQ(terminal.row_text(9), utf8_text(tela::cabecalho)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
+}
+
 TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     // The word, then 40 KB more, as a paste brings them, then a command.
