@@ -190,9 +190,11 @@ void Console::discard_pasted_input() {
     if (!platform_.interactive() || phase_ != Phase::raw) return;
     std::array<std::uint8_t, 256> bytes;
     // Only when keys are still coming: an ordinary consultation ends at once.
-    bool pending = unread_ > 0;
-    if (!pending) pending = platform_.wait(0, bytes).event == Event::bytes;
-    if (!pending) return;
+    if (unread_ == 0) {
+        const Input input = platform_.wait(0, bytes);
+        if (input.event == Event::happening) handle(input.happening);
+        if (input.event != Event::bytes || phase_ != Phase::raw) return;
+    }
     const std::int64_t until = platform_.now_milliseconds() + paste_at_most_milliseconds;
     for (;;) {
         const std::int64_t left = until - platform_.now_milliseconds();

@@ -304,7 +304,10 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
     for (;;) {
         if (stop_asked != 0) return {Event::happening, 0, Happening::stop};
         if (continued != 0) {
+            // Continued, the console lays the screen out at the window's
+            // size anyway: a new size while stopped needs nothing more.
             continued = 0;
+            resized = 0;
             return {
                 Event::happening, 0,
                 foreground() ? Happening::continued_foreground : Happening::continued_background};

@@ -55,7 +55,11 @@ bool becomes_stopped(PtyTerminal& terminal, pid_t pid) {
 struct ShellCase {
     const char* name;
     std::vector<std::string> argv;
+    int stop_signal = SIGTSTP;  // what stops the program from outside
 };
+
+const std::vector<std::string> dash{"/bin/dash", "-i"};
+const std::vector<std::string> bash{"/bin/bash", "--norc", "--noprofile", "-i"};
 
 void PrintTo(const ShellCase& c, std::ostream* out) {
     *out << c.name;
@@ -164,14 +168,18 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     EXPECT_EQ(terminal.modes_now(), shell_modes);
 }
 
-TEST_P(UnderAShell, StoppedAndBroughtBackItPaintsTheScreenOnce) {
+// Any of the stop signals, sent from outside, as the shell's kill sends them.
+class StoppedBy : public UnderAShell {};
+
+TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     terminal.type("aba");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
         << terminal.dump();
-    kill(program, SIGTSTP);
+    kill(program, GetParam().stop_signal);
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] {
@@ -182,6 +190,49 @@ TEST_P(UnderAShell, StoppedAndBroughtBackItPaintsTheScreenOnce) {
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
+                         ::testing::Values(ShellCase{"tstp_under_dash", dash, SIGTSTP},
+                                           ShellCase{"tstp_under_bash", bash, SIGTSTP},
+                                           ShellCase{"ttin_under_dash", dash, SIGTTIN},
+                                           ShellCase{"ttou_under_dash", dash, SIGTTOU}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
+    Launch shell;
+    shell.argv = GetParam().argv;
+    shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
+                         "ENV=", "PATH=/usr/bin:/bin"};
+    terminal.start(shell);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1).starts_with("$"); }, 10s))
+        << terminal.dump();
+    shell_modes = terminal.modes_now();
+    terminal.type(std::string(QUIRAVEL_PROGRAM) + " &\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() > 0; }));
+    program = terminal.process().only_child();
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while in the background";
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+
+    // A resize while it waits, then the foreground: one screen, at the new size.
+    terminal.resize(60, 20);
+    const std::size_t before_fg = terminal.output().size();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.row_text(1) == title && raw(terminal.modes_now()) &&
+               terminal.cursor() == Position{1, 7};
+    })) << terminal.dump();
+    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }))
+        << terminal.dump();
+    EXPECT_EQ(terminal.row_text(9), utf8_text(tela::cabecalho)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
 }
 
 TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
@@ -214,11 +265,11 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     EXPECT_EQ(terminal.row_text(10), abacate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, UnderAShell,
-    ::testing::Values(ShellCase{"dash", {"/bin/dash", "-i"}},
-                      ShellCase{"bash", {"/bin/bash", "--norc", "--noprofile", "-i"}}),
-    [](const ::testing::TestParamInfo<ShellCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
+                         ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- A new window size --------------------------------------------------------
 
@@ -327,6 +378,43 @@ TEST(Consultation, ASignalTheCallerIgnoredStaysIgnored) {
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
     EXPECT_TRUE(WIFEXITED(terminal.exit_status()));
     EXPECT_EQ(terminal.row_text(10), abacate);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    // Keys whose echo nobody reads, until the program is stuck in a write.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms))
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    // Held still, the display emptied, then ended while its write is cut.
+    kill(terminal.pid(), SIGSTOP);
+    ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
+    std::string drained;
+    while (process.read(drained, 100ms)) {
+    }
+    const std::size_t cut_at = terminal.output().size() + drained.size();
+    kill(terminal.pid(), SIGTERM);
+    kill(terminal.pid(), SIGCONT);
+    std::string rest;
+    while (process.running(rest)) process.read(rest, 10ms);
+    ASSERT_TRUE(WIFSIGNALED(process.exit_status()));
+    EXPECT_EQ(WTERMSIG(process.exit_status()), SIGTERM);
+    EXPECT_EQ(process.modes_now(), process.modes_before());
+    // CAN ends whatever sequence or character the cut left half sent; then
+    // a line of its own, the default colours, the rows below erased. The
+    // modes are back first, so the line feed may come as CR LF.
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+        << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
+        << rest.size() << " bytes after " << cut_at;
 }
 
 }  // namespace
