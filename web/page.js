@@ -21,6 +21,10 @@
   const narrowestCell = 7;
   const legibleCell = 8.5;
 
+  // What a screen reader says of the terminal, in the page's language.
+  Terminal.strings.promptLabel = 'Entrada do terminal';
+  Terminal.strings.tooMuchOutput = 'Texto demais de uma vez para ser lido em voz alta';
+
   const box = document.getElementById('tela');
   const again = document.getElementById('nova');
   const term = new Terminal({
