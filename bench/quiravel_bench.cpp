@@ -320,18 +320,22 @@ struct Start {
     std::string output;
 };
 
-// From the start of a program, with standard input from /dev/null and its
-// output to a new pseudo-terminal, to its end; what it wrote is read after.
-Start start_to_exit(const std::string& path) {
+// From the start of a program, with standard input from /dev/null (or the
+// terminal, `typed` already queued on it) and its output to a new
+// pseudo-terminal, to its end; what it wrote is read after.
+Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     PtyProcess process(columns, rows);
     Launch launch;
     launch.argv = {path};
-    launch.input = Input::dev_null;
+    launch.input = typed.empty() ? Input::dev_null : Input::terminal;
+    if (!typed.empty()) process.type(typed);
     // Bytes as written: with the terminal's output processing on, each line
     // feed would come back as CR LF. The master's modes are the slave's.
     termios modes{};
     if (tcgetattr(process.master(), &modes) != 0) cannot_measure("tcgetattr");
     modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    // Keys queued before the start are not echoed by the terminal itself.
+    modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     if (tcsetattr(process.master(), TCSANOW, &modes) != 0) cannot_measure("tcsetattr");
     const auto begin = Clock::now();
     process.start(launch);
@@ -489,13 +493,20 @@ long rss_floor_kib() {
     return usage.ru_maxrss;
 }
 
-void start_up_section(const std::string& path, int runs, const Scratch& scratch) {
-    const std::string bytes = start_to_exit(path).output;
-    if (bytes.empty()) cannot_measure(path + " wrote nothing with standard input from /dev/null");
+struct StartUpCase {
+    const char* heading;
+    std::string typed;
+    double target;
+};
+
+void start_up_section(const std::string& path, int runs, const Scratch& scratch,
+                      const StartUpCase& c) {
+    const std::string bytes = start_to_exit(path, c.typed).output;
+    if (bytes.empty()) cannot_measure(path + " wrote nothing: " + c.heading);
     const std::string source = scratch.file("bare.c");
     const std::string bare = scratch.file("bare");
     std::ofstream(source) << bare_c_source(bytes);
-    std::printf("Start to exit, standard input from /dev/null\n");
+    std::printf("Start to exit, %s\n", c.heading);
     if (!run({"cc", "-O2", "-o", bare, source})) {
         std::printf("  not measured: cc -O2 could not build the bare C program\n");
         return;
@@ -506,9 +517,10 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch)
     std::vector<double> quiravel_rss;
     std::vector<double> bare_rss;
     for (int turn = 0; turn < turns; ++turn) {
-        const Start quiravel = start_to_exit(path);
-        const Start plain = start_to_exit(bare);
+        const Start quiravel = start_to_exit(path, c.typed);
+        const Start plain = start_to_exit(bare, c.typed);
         if (plain.output != bytes) cannot_measure("the bare C program wrote other bytes");
+        if (quiravel.output != bytes) cannot_measure(path + " wrote other bytes from run to run");
         quiravel_us.push_back(quiravel.us);
         bare_us.push_back(plain.us);
         quiravel_rss.push_back(static_cast<double>(quiravel.peak_rss_kib));
@@ -518,8 +530,8 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch)
     char label[64];
     std::snprintf(label, sizeof label, "median, us, %d runs each, taking turns", turns);
     side_by_side(label, median(quiravel_us), median(bare_us));
-    std::printf("  %-*s%12.3f  (target <= 1.25)\n", label_width, "quiravel / bare C, medians",
-                median(quiravel_us) / median(bare_us));
+    std::printf("  %-*s%12.3f  (target <= %.2f)\n", label_width, "quiravel / bare C, medians",
+                median(quiravel_us) / median(bare_us), c.target);
     side_by_side("peak RSS, KiB, median of ru_maxrss", median(quiravel_rss), median(bare_rss),
                  "%12.0f");
     std::printf(
@@ -542,7 +554,12 @@ int bench(const std::string& path, int runs) {
     std::fflush(stdout);
     per_key_section(path, answer, runs, scratch);
     std::fflush(stdout);
-    start_up_section(path, runs, scratch);
+    start_up_section(path, runs, scratch, {"standard input from /dev/null", {}, 1.25});
+    std::fflush(stdout);
+    std::printf("\n");
+    start_up_section(path, runs, scratch,
+                     {"the keys \"abacate\" and Enter queued on the terminal before the start",
+                      std::string(word) + "\r", 1.15});
     return 0;
 }
 

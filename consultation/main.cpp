@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "codepage/cp850_literal.hpp"
-#include "console/terminal/conio.hpp"
+#include "console/model/conio.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 

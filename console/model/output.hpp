@@ -23,22 +23,29 @@ class Output {
     Output(Sink sink, void* context) : sink_(sink), context_(context) {}
 
     void put(std::string_view unit, bool line_start_after) {
-        if (used_ + unit.size() > capacity) flush();
+        if (used_ + unit.size() > capacity) send();
         for (char byte : unit) buffer_[used_++] = byte;
         line_start_ = line_start_after;
     }
 
-    // Hands over what is gathered. False when something did not reach the
-    // terminal since the last time it said true.
+    // Hands over what is gathered, at the end of a frame. False when some
+    // of the frame did not reach the terminal: once a hand-over failed, the
+    // rest of the frame is dropped, since what the terminal shows is no
+    // longer known.
     bool flush() {
-        if (used_ > 0 && !sink_(context_, {buffer_.data(), used_}, line_start_)) whole_ = false;
-        used_ = 0;
+        send();
         const bool whole = whole_;
         whole_ = true;
         return whole;
     }
 
   private:
+    void send() {
+        if (used_ > 0 && whole_ && !sink_(context_, {buffer_.data(), used_}, line_start_))
+            whole_ = false;
+        used_ = 0;
+    }
+
     Sink sink_;
     void* context_;
     std::array<char, capacity> buffer_;

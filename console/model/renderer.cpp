@@ -49,6 +49,15 @@ struct Sequence {
     std::string_view view() const { return {bytes, size}; }
 };
 
+// Rows and columns of the largest screen take four digits at most, and the
+// longest sequence (a move to the far corner, a colour change of every
+// parameter) fits its buffer, and each fits the output's.
+static_assert(max_columns <= 9999 && max_rows <= 9999);
+constexpr std::size_t longest_move = sizeof "\x1b[9999;9999H" - 1;
+static_assert(sizeof(CursorMove{}.bytes) >= longest_move);
+static_assert(sizeof(Sequence{}.bytes) >= sizeof "\x1b[0;97;47;5m" - 1);
+static_assert(Output::capacity >= sizeof(Sequence{}.bytes) && Output::capacity >= longest_move);
+
 }  // namespace
 
 CursorMove cursor_move(std::optional<Position> from, Position to) {

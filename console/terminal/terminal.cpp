@@ -18,40 +18,58 @@ constexpr int keyboard = STDIN_FILENO;
 constexpr int display = STDOUT_FILENO;
 
 // What the handlers read: set before they are installed, or flags of their own.
-bool raw = false;  // the keyboard is a terminal in raw mode while open
+bool keyboard_is_terminal = false;
 termios found{};
 termios raw_modes{};
 sigset_t mask_found{};
-sigset_t waiting_mask{};  // in force only while waiting: lets SIGCONT in
+sigset_t waiting_mask{};  // in force while waiting: everything comes in
+sigset_t handled{};       // every signal with a handler here
+bool tty_input_ignored = false;
 int first_write_error = 0;
 
-volatile std::sig_atomic_t is_open = 0;
+volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::away);
 // A write is under way or failed: the display may hold a cut escape sequence
 // or character, and where its cursor stands is not known.
 volatile std::sig_atomic_t mid_write = 0;
 // After the last whole write, the display's cursor stands in column 1.
 volatile std::sig_atomic_t line_start = 1;
+// What the handlers recorded for the console to see when it waits.
+volatile std::sig_atomic_t stop_asked = 0;  // the stop signal, or 0
 volatile std::sig_atomic_t continued = 0;
+volatile std::sig_atomic_t resized = 0;
 
 // Default for all of them: the process ends. SIGPIPE is not among them: it
 // is ignored, so that a display that went away is a failed write.
 constexpr int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
                                   SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGALRM, SIGTERM, SIGSTKFLT,
                                   SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSYS};
+constexpr int stop_signals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
-void set_handler(int signal_number, void (*handler)(int)) {
+Phase current_phase() {
+    return static_cast<Phase>(phase);
+}
+
+// False when the caller left the signal ignored: it stays so.
+bool set_handler(int signal_number, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigfillset(&action.sa_mask);  // one handler at a time, none inside another
     action.sa_flags = 0;          // no restart: a wait ends, and its caller looks
-    sigaction(signal_number, &action, nullptr);
+    struct sigaction before {};
+    if (sigaction(signal_number, &action, &before) != 0) return false;
+    if (before.sa_handler != SIG_IGN) {
+        sigaddset(&handled, signal_number);
+        return true;
+    }
+    sigaction(signal_number, &before, nullptr);
+    return false;
 }
 
-template <typename Each>
-void for_each_ending_signal(Each each) {
-    for (int signal_number : ending_signals) each(signal_number);
-    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
-        each(signal_number);
+void set_default(int signal_number) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
 }
 
 // Tries the bytes once each way the display allows and never waits: the
@@ -70,91 +88,93 @@ void write_without_waiting(const char* bytes, std::size_t size) {
     if (switched) fcntl(display, F_SETFL, flags);
 }
 
-// Async-signal-safe. The modes first, with no wait for the output to drain;
-// then what the shell's prompt needs: a cut sequence cancelled (CAN), a line
-// of its own, the default colours. Keys typed and not read are dropped, not
-// handed to the shell as a command line.
-void put_back_now() {
-    if (raw) {
-        tcflush(keyboard, TCIFLUSH);
-        tcsetattr(keyboard, TCSANOW, &found);
-    }
-    char bytes[8];
-    std::size_t size = 0;
-    const bool cut = mid_write != 0;
-    if (cut) bytes[size++] = '\x18';
-    if (cut || line_start == 0) {
-        bytes[size++] = '\r';
-        bytes[size++] = '\n';
-    }
-    for (char byte : {'\x1b', '[', '0', 'm'}) bytes[size++] = byte;
-    write_without_waiting(bytes, size);
-    line_start = 1;
-}
-
-// Async-signal-safe: raw mode again, and the screen is to be repainted.
-void resume() {
-    if (raw) tcsetattr(keyboard, TCSANOW, &raw_modes);
-    mid_write = 0;
-    continued = 1;
+// Async-signal-safe. Keys typed and not read are dropped, not handed to the
+// shell as a command line; no wait for the output to drain.
+void put_modes_back() {
+    if (!keyboard_is_terminal) return;
+    tcflush(keyboard, TCIFLUSH);
+    tcsetattr(keyboard, TCSANOW, &found);
 }
 
 extern "C" void on_ending_signal(int signal_number) {
-    if (is_open != 0) {
-        is_open = 0;
-        put_back_now();
+    const Step next = step(current_phase(), Happening::ending_signal);
+    phase = static_cast<std::sig_atomic_t>(next.next);
+    if ((next.actions & restore_modes) != 0) {
+        // The modes first: the program may be stuck writing to a display
+        // that nobody reads.
+        put_modes_back();
+        const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+        write_without_waiting(bytes.bytes, bytes.size);
     }
-    set_handler(signal_number, SIG_DFL);
+    set_default(signal_number);
     // Blocked until this handler returns, then the default action: the
     // shell sees the program die of the signal it was sent.
     raise(signal_number);
 }
 
-extern "C" void on_stop(int) {
-    const int saved_errno = errno;
-    if (is_open != 0) put_back_now();
-    set_handler(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);
-    sigset_t stop{};
-    sigemptyset(&stop);
-    sigaddset(&stop, SIGTSTP);
-    sigprocmask(SIG_UNBLOCK, &stop, nullptr);  // stopped here until continued
-    set_handler(SIGTSTP, on_stop);
-    if (is_open != 0) resume();
-    errno = saved_errno;
+extern "C" void on_stop_signal(int signal_number) {
+    if (current_phase() == Phase::closed) {
+        // Closed, it stops as the default would.
+        set_default(signal_number);
+        raise(signal_number);
+        return;
+    }
+    stop_asked = signal_number;
 }
 
 extern "C" void on_continue(int) {
-    const int saved_errno = errno;
-    if (is_open != 0) resume();
-    errno = saved_errno;
+    continued = 1;
 }
 
-// Waits for the descriptor with SIGCONT let in, so that a continue is seen
-// at once. False when the wait ran out.
-bool wait_for(int descriptor, short events, int wait_milliseconds) {
-    for (;;) {
-        pollfd ready{descriptor, events, 0};
-        timespec wait{wait_milliseconds / 1000, (wait_milliseconds % 1000) * 1'000'000L};
-        const int count = ppoll(&ready, 1, wait_milliseconds < 0 ? nullptr : &wait, &waiting_mask);
-        if (count > 0) return true;
-        if (count == 0) return false;
-        if (errno != EINTR || continued != 0) return true;  // the caller's call tells what
-    }
+extern "C" void on_resize(int) {
+    resized = 1;
+}
+
+// Waits for the descriptor with every signal let in. False when the wait
+// ran out or a signal came.
+bool wait_for(int descriptor, short events, int milliseconds) {
+    pollfd ready{descriptor, events, 0};
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
+    return ppoll(&ready, 1, milliseconds < 0 ? nullptr : &wait, &waiting_mask) > 0;
+}
+
+// The handled signals blocked while the modes change, so that a handler
+// never finds them half changed.
+class AllBlocked {
+  public:
+    AllBlocked() { sigprocmask(SIG_BLOCK, &handled, &before_); }
+    ~AllBlocked() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    AllBlocked(const AllBlocked&) = delete;
+    AllBlocked& operator=(const AllBlocked&) = delete;
+
+  private:
+    sigset_t before_{};
+};
+
+// Stops by the signal, with its default action, until continued.
+void stop_by(int signal_number) {
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal_number);
+    set_default(signal_number);
+    raise(signal_number);  // blocked: it waits for the unblock
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    sigprocmask(SIG_BLOCK, &only, nullptr);
+    set_handler(signal_number, on_stop_signal);
+}
+
+// A continue is recorded, or waits to be let in.
+bool continue_waiting() {
+    if (continued != 0) return true;
+    sigset_t pending{};
+    sigpending(&pending);
+    return sigismember(&pending, SIGCONT) == 1;
 }
 
 }  // namespace
 
-Size window_size() {
-    winsize size{};
-    if ((ioctl(display, TIOCGWINSZ, &size) == 0 || ioctl(keyboard, TIOCGWINSZ, &size) == 0) &&
-        size.ws_col > 0 && size.ws_row > 0)
-        return {size.ws_col, size.ws_row};
-    return {80, 25};
-}
-
-void open() {
-    raw = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
+Terminal::Terminal() {
+    keyboard_is_terminal = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
     raw_modes = found;
     raw_modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
                                                 ICRNL | IXON | IXOFF);
@@ -165,43 +185,96 @@ void open() {
     raw_modes.c_cc[VMIN] = 1;
     raw_modes.c_cc[VTIME] = 0;
 
-    // SIGCONT waits until a wait for a key or for the display: a repaint
-    // never starts in the middle of a frame.
-    sigset_t cont{};
-    sigemptyset(&cont);
-    sigaddset(&cont, SIGCONT);
-    sigprocmask(SIG_BLOCK, &cont, &mask_found);
+    // Stops, continues and new sizes wait until the console waits for a key
+    // or for the display: a repaint never starts in the middle of a frame.
+    sigemptyset(&handled);
+    sigset_t lifecycle{};
+    sigemptyset(&lifecycle);
+    for (const int signal_number : stop_signals) sigaddset(&lifecycle, signal_number);
+    sigaddset(&lifecycle, SIGCONT);
+    sigaddset(&lifecycle, SIGWINCH);
+    sigprocmask(SIG_BLOCK, &lifecycle, &mask_found);
     waiting_mask = mask_found;
+    for (const int signal_number : stop_signals) sigdelset(&waiting_mask, signal_number);
     sigdelset(&waiting_mask, SIGCONT);
+    sigdelset(&waiting_mask, SIGWINCH);
 
     first_write_error = 0;
     mid_write = 0;
     line_start = 1;
+    stop_asked = 0;
     continued = 0;
-    is_open = 1;
-    for_each_ending_signal([](int signal_number) { set_handler(signal_number, on_ending_signal); });
-    set_handler(SIGTSTP, on_stop);
+    resized = 0;
+    phase = static_cast<std::sig_atomic_t>(Phase::away);
+    for (const int signal_number : ending_signals) set_handler(signal_number, on_ending_signal);
+    for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
+        set_handler(signal_number, on_ending_signal);
+    for (const int signal_number : stop_signals) set_handler(signal_number, on_stop_signal);
+    tty_input_ignored = !sigismember(&handled, SIGTTIN);
     set_handler(SIGCONT, on_continue);
+    set_handler(SIGWINCH, on_resize);
     std::signal(SIGPIPE, SIG_IGN);
-
-    // Keys typed ahead stay, to be read as the word.
-    if (raw) tcsetattr(keyboard, TCSANOW, &raw_modes);
 }
 
-bool close() {
-    if (is_open == 0) return first_write_error == 0;
-    write("\x1b[0m", line_start != 0);
-    is_open = 0;
-    if (raw) {
-        tcflush(keyboard, TCIFLUSH);
-        tcsetattr(keyboard, TCSANOW, &found);
+Size Terminal::window_size() {
+    winsize size{};
+    if ((ioctl(display, TIOCGWINSZ, &size) == 0 || ioctl(keyboard, TIOCGWINSZ, &size) == 0) &&
+        size.ws_col > 0 && size.ws_row > 0)
+        return {size.ws_col, size.ws_row};
+    return {80, 25};
+}
+
+bool Terminal::interactive() {
+    return keyboard_is_terminal;
+}
+
+bool Terminal::foreground() {
+    pid_t group = tcgetpgrp(keyboard);
+    if (group < 0) group = tcgetpgrp(display);
+    // No terminal to share: the program has it all.
+    return group < 0 || group == getpgrp();
+}
+
+std::int64_t Terminal::now_milliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+void Terminal::enter(Phase phase_now, unsigned actions) {
+    if ((actions & restore_modes) != 0) {
+        // The bytes while an ending signal can still cut a stuck write short.
+        const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+        write({bytes.bytes, bytes.size}, true);
+        const AllBlocked blocked;
+        put_modes_back();
+        phase = static_cast<std::sig_atomic_t>(phase_now);
+    } else if ((actions & enter_raw) != 0) {
+        const AllBlocked blocked;
+        phase = static_cast<std::sig_atomic_t>(phase_now);
+        if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
+    } else {
+        phase = static_cast<std::sig_atomic_t>(phase_now);
     }
-    // The handlers stay: closed, they do what the default actions would.
-    sigprocmask(SIG_SETMASK, &mask_found, nullptr);
-    return first_write_error == 0;
+    if ((actions & stop_self) != 0) {
+        const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
+        stop_asked = 0;
+        stop_by(signal_number);
+        // A process group that no shell watches is not stopped at all: it
+        // runs on as if continued.
+        if (!continue_waiting()) continued = 1;
+    }
+    // A continue that the console has not seen yet may have brought it to
+    // the foreground already.
+    if ((actions & wait_for_foreground) != 0 && !tty_input_ignored && !continue_waiting())
+        stop_by(SIGTTIN);
+    if (phase_now == Phase::closed) {
+        // Closed, the handlers do what the defaults would; what waited comes in.
+        sigprocmask(SIG_SETMASK, &mask_found, nullptr);
+    }
 }
 
-bool write(std::string_view bytes, bool ends_at_line_start) {
+bool Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     mid_write = 1;
     const char* next = bytes.data();
     std::size_t left = bytes.size();
@@ -223,23 +296,39 @@ bool write(std::string_view bytes, bool ends_at_line_start) {
     return true;
 }
 
-int write_error() {
+int Terminal::write_error() const {
     return first_write_error;
 }
 
-Input read(int wait_milliseconds) {
+Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
     for (;;) {
+        if (stop_asked != 0) return {Event::happening, 0, Happening::stop};
         if (continued != 0) {
             continued = 0;
-            return {Event::continued, 0};
+            return {
+                Event::happening, 0,
+                foreground() ? Happening::continued_foreground : Happening::continued_background};
         }
-        if (!wait_for(keyboard, POLLIN, wait_milliseconds)) return {Event::silence, 0};
-        if (continued != 0) continue;
-        std::uint8_t byte = 0;
-        const ssize_t got = ::read(keyboard, &byte, 1);
-        if (got == 1) return {Event::key_byte, byte};
+        if (resized != 0) {
+            resized = 0;
+            return {Event::happening, 0, Happening::resized};
+        }
+        pollfd ready{keyboard, POLLIN, 0};
+        timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
+        const int count = ppoll(&ready, 1, milliseconds < 0 ? nullptr : &wait, &waiting_mask);
+        if (count == 0) return {Event::silence, 0, {}};
+        if (count < 0) {
+            if (errno == EINTR) continue;  // what the handler recorded is looked at above
+            return {Event::end, 0, {}};
+        }
+        // Keys already typed come together, to be echoed in one frame; from a
+        // pipe or a file, one byte at a time, so that nothing past the word
+        // is taken from whoever reads the input next.
+        const std::size_t size = keyboard_is_terminal ? into.size() : 1;
+        const ssize_t got = ::read(keyboard, into.data(), size);
+        if (got > 0) return {Event::bytes, static_cast<std::size_t>(got), {}};
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        return {Event::end, 0};  // end of file, a hung-up line or an unreadable input
+        return {Event::end, 0, {}};  // end of file, a hung-up line or an unreadable input
     }
 }
 

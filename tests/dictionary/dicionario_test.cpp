@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "codepage/cp850_literal.hpp"
 #include "consultation/tela.hpp"
@@ -220,6 +222,65 @@ TEST(Dicionario, GivenTextsStandAsTheEditionHasThem) {
                              texto.starts_with("Mesmo significado que ");
     }
     EXPECT_EQ(mesmo_significado, edicao.mesmo_significado);
+}
+
+// The sentences of a text, each without its full stop. A "V." inside a
+// sentence ("Abrir uma porta: V. porta.") does not end it.
+std::vector<std::string_view> frases(std::string_view texto) {
+    std::vector<std::string_view> partes;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != '.' || (i + 1 < texto.size() && texto[i + 1] != ' ')) continue;
+        const bool remissao = i >= 1 && texto[i - 1] == 'V' && (i == 1 || texto[i - 2] == ' ');
+        if (remissao && i + 1 < texto.size()) continue;
+        partes.push_back(texto.substr(inicio, i - inicio));
+        inicio = i + 2;
+    }
+    if (inicio < texto.size()) partes.push_back(texto.substr(inicio));
+    return partes;
+}
+
+// The words of a text, lower-cased where they are ASCII; code page 850's
+// accented letters are letters too.
+std::vector<std::string> palavras(std::string_view texto) {
+    std::vector<std::string> lista;
+    std::string atual;
+    for (const char c : texto) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) != 0 || byte >= 0x80) {
+            atual += static_cast<char>(std::tolower(byte));
+        } else if (!atual.empty()) {
+            lista.push_back(atual);
+            atual.clear();
+        }
+    }
+    if (!atual.empty()) lista.push_back(atual);
+    return lista;
+}
+
+TEST(Dicionario, InterpretationsSpeakAsTheEditionDoes) {
+    // Sentences as in "Maduro: prosperidade. Verde: contrariedade.", the
+    // reader never addressed as "você" or with "seu" and "sua".
+    const std::set<std::string> tratamento{u8"você"_cp850, "seu", "seus", "sua", "suas"};
+    std::size_t lidas = 0;
+    for (const verbete& v : dicionario) {
+        const std::string_view texto{v.interpretacao};
+        if (texto.starts_with("V.") || texto.starts_with("V ") ||
+            texto.starts_with("O mesmo significado de ") ||
+            texto.starts_with("Mesmo significado que "))
+            continue;
+        ++lidas;
+        EXPECT_EQ(texto.find(';'), std::string_view::npos) << v.palavra;
+        for (const std::string& palavra : palavras(texto))
+            EXPECT_FALSE(tratamento.contains(palavra)) << v.palavra << ": " << texto;
+        for (const std::string_view frase : frases(texto)) {
+            const std::size_t dois_pontos = frase.find(": ");
+            EXPECT_NE(dois_pontos, std::string_view::npos) << v.palavra << ": " << frase;
+            EXPECT_GT(dois_pontos, 0u) << v.palavra << ": " << frase;
+            EXPECT_FALSE(frase.starts_with("Sonhar")) << v.palavra << ": " << frase;
+        }
+    }
+    EXPECT_EQ(lidas, total_de_verbetes - edicao.remissivas - edicao.mesmo_significado);
 }
 
 TEST(Interpretar, EveryKeyFindsItsOwnEntry) {

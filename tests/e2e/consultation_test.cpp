@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "codepage/utf8.hpp"
+#include "console/terminal/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
@@ -125,13 +126,17 @@ std::vector<Line> consultation_screen(const std::string& echo, const std::string
     return screen;
 }
 
-// Compares rows 1 to `expected.size()`: the text of each row, the colour of
-// every character drawn and a black background in every cell, blanks included.
+// Compares rows 1 to `expected.size()` of the screen a program left: the
+// text of each row, the colour of every character drawn and a black
+// background in every cell, blanks included, above the row where the
+// shell's prompt goes; from that row down, the terminal's own background.
 void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expected) {
     std::ostringstream faults;
     int colour_faults = 0;
+    const int handed_back_from = terminal.cursor().row;
     for (int row = 1; row <= static_cast<int>(expected.size()); ++row) {
         const Line& line = expected[row - 1];
+        const Colour background = row < handed_back_from ? black : Colour::terminal_default();
         if (terminal.row_text(row) != line.text)
             faults << "row " << row << ": \"" << terminal.row_text(row) << "\", expected \""
                    << line.text << "\"\n";
@@ -139,13 +144,14 @@ void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expecte
             const Colour fg = terminal.foreground(column, row);
             const Colour bg = terminal.background(column, row);
             const bool drawn = terminal.cell_text(column, row) != " ";
-            if ((drawn && fg != line.colour) || bg != black) {
+            if ((drawn && fg != line.colour) || bg != background) {
                 if (++colour_faults <= 10)
                     faults << "cell (" << column << ", " << row << ") \""
                            << terminal.cell_text(column, row) << "\": foreground " << fg
                            << (drawn ? " (expected " : " (blank, ")
                            << (drawn ? ::testing::PrintToString(line.colour) : "any")
-                           << "), background " << bg << " (expected index 0)\n";
+                           << "), background " << bg << " (expected "
+                           << ::testing::PrintToString(background) << ")\n";
             }
         }
     }
@@ -172,10 +178,12 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
 
     expect_normal_end(*terminal);
     expect_screen(*terminal, consultation_screen("abacate", abacate));
-    // The program's last act is CR LF after the answer: the shell's prompt
-    // starts on row 11, in the terminal's own colours.
+    // The program's last act is CR LF after the answer, the default colours
+    // and the rows below erased in them: the shell's prompt starts on row 11,
+    // and whatever the shell writes is in its own colours, on a light theme too.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J"))
+        << ::testing::PrintToString(terminal->output().substr(terminal->output().size() - 12));
     expect_modes_restored(*terminal);
 }
 
@@ -477,7 +485,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(first_stray_byte(terminal->output()), "");
-    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -516,7 +524,8 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     const std::string& output = terminal->output();
     std::string end = output.substr(output.rfind("aba") + 3);
     if (end.starts_with('\x18')) end.erase(0, 1);
-    EXPECT_TRUE(end == "\r\n\x1b[0m" || end == "\r\r\n\x1b[0m") << ::testing::PrintToString(end);
+    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J" || end == "\r\r\n\x1b[0m\x1b[J")
+        << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
 
@@ -537,7 +546,7 @@ TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
     ASSERT_TRUE(terminal->running());
     kill(terminal->pid(), SIGTERM);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m");
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J");
     expect_modes_restored(*terminal);
 }
 
@@ -657,12 +666,12 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     launch.non_blocking = true;
     terminal.start(launch);
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
-    // Blanks and Enters before the word, whose echoes move the cursor and
-    // change no cell, until nobody reading them fills the terminal's buffer
-    // and a write finds it full (EAGAIN).
+    // Letters past the word's room, each echoed and dropped, until nobody
+    // reading their echo fills the terminal's buffer and a write finds it
+    // full (EAGAIN). Keys that arrive together are echoed in one frame, so
+    // only keys that each change a cell are sure to fill it.
     PtyProcess& process = terminal.process();
-    std::string keys;
-    for (int i = 0; i < 2048; ++i) keys += " \r";
+    const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
     while (process.accepts_input_within(keys, 500ms)) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
@@ -672,19 +681,23 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";
     ASSERT_TRUE(terminal.running()) << "it gave up on a full display:\n" << terminal.output();
 
-    // Read at last, the display takes the rest; then the word.
+    // Read at last, the display takes the rest; then Enter ends the word,
+    // far too long to be found.
     ASSERT_TRUE(terminal.wait_for([&] { return process.unread_input() == 0; }, 20s))
         << process.unread_input() << " bytes of keys still unread";
-    terminal.type("abacate\r");
+    terminal.type("\r");
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
     expect_normal_end(terminal);
-    expect_screen(terminal, consultation_screen("abacate", abacate));
+    // Written over the rows of letters that scrolled up.
+    EXPECT_TRUE(terminal.row_text(9).starts_with(heading)) << terminal.dump();
+    EXPECT_TRUE(terminal.row_text(10).starts_with(not_found)) << terminal.dump();
 }
 
 struct BrokenOutputCase {
     const char* name;
     Output output;
     std::string reason;
+    Input input = Input::dev_null;  // with a keyboard, nothing is typed
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -697,25 +710,31 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     PtyTerminal terminal(80, 25);
     Launch launch;
     launch.argv = {QUIRAVEL_PROGRAM};
-    launch.input = Input::dev_null;
+    launch.input = GetParam().input;
     launch.output = GetParam().output;
     terminal.start(launch);
-    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    // At once: nobody would see the word typed.
+    ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
     ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
+    expect_modes_restored(terminal);
     // Standard error is still the terminal.
     EXPECT_EQ(terminal.output(),
-              "quiravel: não foi possível escrever a tela: " + GetParam().reason + "\r\n");
+              std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Consultation, BrokenOutput,
-                         ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
-                                                            "não há espaço no dispositivo"},
-                                           BrokenOutputCase{"closed", Output::closed,
-                                                            "a saída padrão está fechada"}),
-                         [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, BrokenOutput,
+    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
+                                       "não há espaço no dispositivo"},
+                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"},
+                      BrokenOutputCase{"dev_full_with_a_keyboard", Output::dev_full,
+                                       "não há espaço no dispositivo", Input::terminal},
+                      BrokenOutputCase{"closed_with_a_keyboard", Output::closed,
+                                       "a saída padrão está fechada", Input::terminal}),
+    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
+        return std::string(info.param.name);
+    });
 
 // --- Keys that do not come from the terminal ----------------------------------
 

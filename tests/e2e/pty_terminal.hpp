@@ -25,6 +25,11 @@ class PtyTerminal {
     void start(const std::string& program, Input input = Input::terminal,
                std::string piped_input = {});
     void type(std::string_view keys) { process_.type(keys); }
+    // The window and the emulator both take the new size.
+    void resize(int columns, int rows) {
+        emulator_.resize(columns, rows);
+        process_.resize(columns, rows);
+    }
 
     // Feeds the program's output to the emulator until `done` holds or the
     // timeout passes; returns whether it held.

@@ -55,6 +55,12 @@ Emulator::Emulator(int columns, int rows, Answer answer, void* context)
     vterm_screen_reset(screen_, 1);
 }
 
+void Emulator::resize(int columns, int rows) {
+    columns_ = columns;
+    rows_ = rows;
+    vterm_set_size(vterm_, rows, columns);
+}
+
 Emulator::~Emulator() {
     vterm_free(vterm_);
 }

@@ -38,6 +38,9 @@ class Emulator {
     Emulator& operator=(const Emulator&) = delete;
 
     void feed(std::string_view bytes);
+    // A window of a new size, as a terminal that does not reflow keeps it:
+    // the rows that fit stay, cut at the new width.
+    void resize(int columns, int rows);
 
     // What a program before this one may leave set: bold, underline,
     // reverse video and strike-through, in magenta on cyan.

@@ -128,14 +128,25 @@ void PtyProcess::type(std::string_view keys) {
     }
 }
 
+void PtyProcess::resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    if (ioctl(master_, TIOCSWINSZ, &size) != 0) fail("TIOCSWINSZ");
+}
+
 bool PtyProcess::accepts_input_within(std::string_view keys, std::chrono::milliseconds wait) {
+    return type_some(keys, wait) > 0;
+}
+
+std::size_t PtyProcess::type_some(std::string_view keys, std::chrono::milliseconds wait) {
     pollfd fd{master_, POLLOUT, 0};
-    if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return false;
+    if (poll(&fd, 1, static_cast<int>(wait.count())) <= 0) return 0;
     const int flags = fcntl(master_, F_GETFL);
     fcntl(master_, F_SETFL, flags | O_NONBLOCK);
     const ssize_t n = write(master_, keys.data(), keys.size());
     fcntl(master_, F_SETFL, flags);
-    return n > 0;
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
 }
 
 pid_t PtyProcess::only_child() const {

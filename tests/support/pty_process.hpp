@@ -53,10 +53,14 @@ class PtyProcess {
 
     // Writes keys to the terminal, as a user typing them.
     void type(std::string_view keys);
+    // Gives the window a new size; the kernel tells the foreground (SIGWINCH).
+    void resize(int columns, int rows);
 
     // Writes as many of the keys as the terminal takes within `wait`; false
     // when it took none, as when the program reads no more.
     bool accepts_input_within(std::string_view keys, std::chrono::milliseconds wait);
+    // The same, saying how many it took.
+    std::size_t type_some(std::string_view keys, std::chrono::milliseconds wait);
 
     // Appends what the program wrote, waiting at most `wait` for the first
     // byte; false when nothing came.

@@ -1,13 +1,17 @@
 #pragma once
-// The text-mode console operations the program is written against. A
-// Session opens the console on the standard input and output and closes it
-// when it goes; the operations act on the session that is open.
+// The text-mode console operations the program is written against, named
+// after the platform's own. They are this project's: each backend
+// (console/terminal/ on a POSIX terminal, console/web/ in a web page)
+// defines the Session that opens the console on its display and keyboard,
+// and the operations act on the console that is open.
 
 #include <span>
 
 #include "console/model/word_reader.hpp"
 
 namespace console {
+
+class Console;
 
 class Session {
   public:
@@ -16,11 +20,14 @@ class Session {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Shows the last of the screen and puts the terminal back. Returns the
-    // exit status: 0, or 1 when the screen could not be written, which one
-    // line on the standard error then explains.
+    // Shows the last of the screen and puts the display back. Returns the
+    // exit status: 0, or 1 when the screen could not be written, which the
+    // backend then explains.
     int close();
 };
+
+// The console the operations act on, or none: the backend's Session sets it.
+void attach(Console* console);
 
 }  // namespace console
 
@@ -31,11 +38,11 @@ void clrscr();
 // Moves the cursor to column x, row y; a position off the screen is ignored.
 void gotoxy(int x, int y);
 // Writes the code page 850 text at the cursor as it stands: nothing in it is
-// taken for a format.
+// taken for a format. The text stays constant for the life of the program.
 void cprintf(const char* text);
 // Reads one word with echo into `word`, zero-terminated, keeping as much as
 // fits. A blank after the word so far is kept in it when
 // `continues_past_blank` says a longer word may follow.
 void cscanf(std::span<char> word, console::ContinuesPastBlank continues_past_blank);
-// Lowers the capitals A to Z in place; every other byte stays.
-void strlwr(char* text);
+// Lowers the capitals A to Z in place; every other byte stays. Returns `text`.
+char* strlwr(char* text);

@@ -1,0 +1,224 @@
+#include "console/model/console.hpp"
+
+#include <algorithm>
+
+namespace console {
+
+namespace {
+
+// What of the window the screen takes: all of it, up to the largest screen.
+Size screen_size(Size window) {
+    return {std::clamp(window.columns, 1, max_columns), std::clamp(window.rows, 1, max_rows)};
+}
+
+// A terminal cannot tell the colour under its cursor; start from light grey
+// on black, painted, so that the texts stay readable on any theme.
+constexpr Attribute starting_attribute = light_grey_on_black;
+
+constexpr unsigned platform_actions = restore_modes | stop_self | wait_for_foreground | enter_raw;
+
+}  // namespace
+
+Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown)
+    : Console(platform, cells, shown, platform.window_size()) {}
+
+Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window)
+    : platform_(platform),
+      cells_(cells),
+      shown_(shown),
+      screen_(cells, screen_size(window).columns, screen_size(window).rows, starting_attribute),
+      // A screen shorter than the window cannot scroll it with line feeds.
+      renderer_(shown, screen_size(window).columns, screen_size(window).rows,
+                screen_size(window).rows == window.rows),
+      output_(to_display, this),
+      phase_(Phase::away) {
+    // Started in the background, the terminal is left alone until the
+    // program needs a key; then it waits to be brought to the foreground.
+    handle(platform_.foreground() ? Happening::continued_foreground
+                                  : Happening::continued_background);
+}
+
+bool Console::to_display(void* self, std::string_view bytes, bool ends_at_line_start) {
+    return static_cast<Console*>(self)->platform_.write(bytes, ends_at_line_start);
+}
+
+// --- The script's operations ------------------------------------------------
+
+void Console::textcolor(int colour) {
+    record({Operation::Kind::colour, colour, 0, {}});
+}
+
+void Console::clrscr() {
+    record({Operation::Kind::clear, 0, 0, {}});
+}
+
+void Console::gotoxy(int x, int y) {
+    record({Operation::Kind::move, x, y, {}});
+}
+
+void Console::cprintf(std::string_view text) {
+    record({Operation::Kind::text, 0, 0, text});
+}
+
+void Console::record(const Operation& operation) {
+    // Until the word is read, a new window size lays the screen out again
+    // from the journal; after it, nothing needs to be.
+    if (!word_read_) {
+        if (operation_count_ < operations_.size())
+            operations_[operation_count_++] = operation;
+        else
+            journal_whole_ = false;
+    }
+    apply(operation);
+}
+
+void Console::apply(const Operation& operation) {
+    switch (operation.kind) {
+        case Operation::Kind::colour:
+            screen_.set_foreground(operation.x);
+            break;
+        case Operation::Kind::clear:
+            screen_.clear();
+            break;
+        case Operation::Kind::move:
+            screen_.move_to({operation.x, operation.y});
+            break;
+        case Operation::Kind::text:
+            screen_.write(operation.text);
+            break;
+    }
+}
+
+// --- The word -----------------------------------------------------------------
+
+void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_blank) {
+    word_ = word;
+    continues_past_blank_ = continues_past_blank;
+    key_count_ = 0;
+    reader_.emplace(screen_, word_, continues_past_blank_);
+    std::array<std::uint8_t, 256> bytes;
+    while (!reader_->done()) {
+        render();  // the prompt, or the echo of the last keys, shows before the wait
+        // A display that took nothing: nobody would see the word typed.
+        if (dead_) break;
+        handle(Happening::key_wanted);
+        const Input input =
+            platform_.wait(decoder_.awaits_silence() ? escape_wait_milliseconds : -1, bytes);
+        switch (input.event) {
+            case Event::bytes:
+                for (std::size_t i = 0; i < input.count; ++i) {
+                    if (reader_->done()) {
+                        unread_ += input.count - i;
+                        break;
+                    }
+                    for (const std::uint8_t key : decoder_.feed(bytes[i])) take_key(key);
+                }
+                break;
+            case Event::silence:
+                for (const std::uint8_t key : decoder_.silence()) take_key(key);
+                break;
+            case Event::happening:
+                handle(input.happening);
+                break;
+            case Event::end:
+                for (const std::uint8_t key : decoder_.finish()) take_key(key);
+                reader_->end_of_input();
+                break;
+        }
+    }
+    word_read_ = true;
+    reader_.reset();
+    // The echo of the keys that ended the word goes with the next frame,
+    // which the script sends at once.
+}
+
+void Console::take_key(std::uint8_t key) {
+    if (reader_->done()) return;
+    if (key_count_ < keys_.size())
+        keys_[key_count_++] = key;
+    else
+        journal_whole_ = false;
+    reader_->key(key);
+}
+
+// --- The console's life -------------------------------------------------------
+
+void Console::handle(Happening happening) {
+    if (happening == Happening::continued_foreground ||
+        happening == Happening::continued_background)
+        stopped_ = false;
+    // Stopped, the program runs again only once continued: no key is
+    // wanted before the console has seen where it was continued.
+    if (happening == Happening::key_wanted && stopped_) return;
+    const Step next = step(phase_, happening);
+    phase_ = next.next;
+    platform_.enter(phase_, next.actions & platform_actions);
+    if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
+    if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
+    if ((next.actions & repaint) != 0) renderer_.forget();
+}
+
+void Console::lay_out_again() {
+    const Size window = platform_.window_size();
+    const Size size = screen_size(window);
+    // Past the journal's room the screen cannot be laid out again exactly;
+    // it keeps its size, and is repainted as it stands.
+    if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
+        return;
+    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute};
+    renderer_ = Renderer{shown_, size.columns, size.rows, size.rows == window.rows};
+    for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
+    if (reader_) {
+        reader_.emplace(screen_, word_, continues_past_blank_);
+        for (std::size_t i = 0; i < key_count_; ++i) reader_->key(keys_[i]);
+    }
+}
+
+void Console::render() {
+    // Away, the screen is not the program's to write; it is sent whole when
+    // the program has the terminal again.
+    if (dead_ || phase_ != Phase::raw) return;
+    if (renderer_.render(screen_, output_)) {
+        shown_once_ = true;
+        return;
+    }
+    whole_ = false;
+    if (!shown_once_) dead_ = true;
+}
+
+void Console::discard_pasted_input() {
+    if (!platform_.interactive() || phase_ != Phase::raw) return;
+    std::array<std::uint8_t, 256> bytes;
+    // Only when keys are still coming: an ordinary consultation ends at once.
+    if (unread_ == 0) {
+        const Input input = platform_.wait(0, bytes);
+        if (input.event == Event::happening) handle(input.happening);
+        if (input.event != Event::bytes || phase_ != Phase::raw) return;
+    }
+    const std::int64_t until = platform_.now_milliseconds() + paste_at_most_milliseconds;
+    for (;;) {
+        const std::int64_t left = until - platform_.now_milliseconds();
+        if (left <= 0) return;
+        const Input input = platform_.wait(
+            static_cast<int>(std::min<std::int64_t>(left, paste_quiet_milliseconds)), bytes);
+        if (input.event == Event::happening) {
+            handle(input.happening);
+            if (phase_ != Phase::raw) return;
+            render();
+        } else if (input.event != Event::bytes) {
+            return;
+        }
+    }
+}
+
+bool Console::close() {
+    if (phase_ == Phase::closed) return whole_;
+    // As a shell would, the prompt that follows starts on a line of its own.
+    if (screen_.cursor().column != 1) screen_.write("\r\n");
+    render();
+    discard_pasted_input();
+    handle(Happening::closing);
+    return whole_;
+}
+
+}  // namespace console

@@ -1,0 +1,162 @@
+#pragma once
+// The console of one session, whatever shows it: the screen and what the
+// display shows of it, the reading of the word, and the console's life
+// (lifecycle.hpp). A platform (the POSIX terminal, a web page) only carries
+// out what this decides: it hands bytes to the display, waits for keys and
+// for what happens to the program, and acts on the lifecycle's actions.
+//
+// The console operations before the word is read are few, and their texts
+// constant for the life of the program; the console keeps a journal of them
+// and of the keys read so far in fixed storage, so that a new window size
+// lays the screen out again as if the consultation had started at that size
+// with the same keys typed.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "console/model/key_decoder.hpp"
+#include "console/model/lifecycle.hpp"
+#include "console/model/output.hpp"
+#include "console/model/renderer.hpp"
+#include "console/model/screen.hpp"
+#include "console/model/word_reader.hpp"
+
+namespace console {
+
+struct Size {
+    int columns;
+    int rows;
+};
+
+// How a wait for input ended.
+enum class Event : std::uint8_t {
+    bytes,      // `count` bytes were read
+    silence,    // the wait asked for ran out
+    happening,  // something happened to the program: `happening`
+    end,        // no more input will come
+};
+struct Input {
+    Event event = Event::silence;
+    std::size_t count = 0;
+    Happening happening = Happening::resized;
+};
+
+class Platform {
+  public:
+    // The window's size; 80 x 25 when the display tells none.
+    virtual Size window_size() = 0;
+    // Hands bytes to the display; `ends_at_line_start` says whether its
+    // cursor stands in column 1 once they are shown. False when the display
+    // did not take them all.
+    virtual bool write(std::string_view bytes, bool ends_at_line_start) = 0;
+    // Waits at most `milliseconds` (negative: as long as it takes) for keys
+    // or a happening; keys go to `into`, as many as are there at once.
+    virtual Input wait(int milliseconds, std::span<std::uint8_t> into) = 0;
+    // Milliseconds from any fixed instant.
+    virtual std::int64_t now_milliseconds() = 0;
+    // The keys come from a person at a terminal, not from a pipe or a file.
+    virtual bool interactive() = 0;
+    // The display is the program's to write and its modes to set: it is
+    // no terminal, or a terminal whose foreground is the program's.
+    virtual bool foreground() = 0;
+    // The console stands in `phase` now; carry out what `actions` asks of
+    // the platform (restore_modes, stop_self, wait_for_foreground,
+    // enter_raw). Closing is this with Phase::closed, the last call.
+    virtual void enter(Phase phase, unsigned actions) = 0;
+
+  protected:
+    Platform() = default;
+    ~Platform() = default;
+    Platform(const Platform&) = default;
+    Platform& operator=(const Platform&) = default;
+};
+
+class Console {
+  public:
+    // The keys of a paste that go on arriving after the word are read and
+    // dropped before the terminal is put back, so that none reaches the
+    // shell: until this long a quiet, and no longer than the second bound.
+    static constexpr int paste_quiet_milliseconds = 30;
+    static constexpr int paste_at_most_milliseconds = 500;
+    // How long a lone Escape waits for the rest of a key's sequence: longer
+    // than a terminal takes to send one, shorter than a person notices.
+    static constexpr int escape_wait_milliseconds = 50;
+    static constexpr std::size_t journal_operations = 64;
+    static constexpr std::size_t journal_keys = 64 * 1024;
+
+    // Lays out an empty screen of the window's size, in the storage given
+    // (at least max_cells each), and enters raw mode when the terminal is
+    // the program's.
+    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown);
+    Console(const Console&) = delete;
+    Console& operator=(const Console&) = delete;
+    ~Console() = default;
+
+    void textcolor(int colour);
+    void clrscr();
+    void gotoxy(int x, int y);
+    void cprintf(std::string_view text);
+    void cscanf(std::span<char> word, ContinuesPastBlank continues_past_blank);
+
+    // Shows the last of the screen and puts the display back. False when
+    // some frame did not reach the display whole.
+    bool close();
+
+    // Whether the display took every frame so far.
+    bool shown_whole() const { return whole_; }
+    const Screen& screen() const { return screen_; }
+    Phase phase() const { return phase_; }
+
+  private:
+    struct Operation {
+        enum class Kind : std::uint8_t { colour, clear, move, text } kind;
+        int x = 0;
+        int y = 0;
+        std::string_view text{};
+    };
+
+    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window);
+    void record(const Operation& operation);
+    void apply(const Operation& operation);
+    void handle(Happening happening);
+    void lay_out_again();
+    void render();
+    void feed(std::uint8_t byte);
+    void take_key(std::uint8_t key);
+    void discard_pasted_input();
+
+    static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
+
+    Platform& platform_;
+    std::span<Cell> cells_;
+    std::span<Shown> shown_;
+    Screen screen_;
+    Renderer renderer_;
+    Output output_;
+    Phase phase_ = Phase::raw;
+    bool stopped_ = false;  // asked the platform to stop, and not yet seen continued
+    bool whole_ = true;
+    bool shown_once_ = false;  // the display took a frame whole
+    bool dead_ = false;        // the display took no frame: nobody sees the screen
+
+    std::array<Operation, journal_operations> operations_{};
+    std::size_t operation_count_ = 0;
+    bool journal_whole_ = true;  // every operation and key so far is in the journal
+
+    // While the word is read.
+    KeyDecoder decoder_;
+    std::optional<WordReader> reader_;
+    bool word_read_ = false;
+    std::span<char> word_{};
+    ContinuesPastBlank continues_past_blank_ = nullptr;
+    std::size_t key_count_ = 0;
+    std::size_t unread_ = 0;  // bytes read past the word's end
+    // No initialiser: fixed memory that costs nothing until keys are typed.
+    std::array<std::uint8_t, journal_keys> keys_;
+};
+
+}  // namespace console

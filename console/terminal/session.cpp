@@ -1,0 +1,78 @@
+// The console operations' session on a POSIX terminal: the console over the
+// standard input and output, in fixed memory, and the one line that says
+// why when the screen could not be written.
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string_view>
+
+#include "console/model/conio.hpp"
+#include "console/model/console.hpp"
+#include "console/terminal/failure.hpp"
+#include "console/terminal/terminal.hpp"
+
+namespace console {
+
+namespace {
+
+// The largest screen and what the terminal shows of it, in fixed memory:
+// nothing is allocated, so nothing can fail once the terminal is raw.
+Cell screen_cells[max_cells];
+Shown shown_cells[max_cells];
+
+std::optional<terminal::Terminal> the_terminal;
+std::optional<Console> open_console;
+
+// Why the screen could not be written, as the user reads it.
+std::string_view reason(int error) {
+    switch (error) {
+        case EBADF:
+            return "a saída padrão está fechada";
+        case ENOSPC:
+            return "não há espaço no dispositivo";
+        case EPIPE:
+            return "quem lia a saída padrão a fechou";
+        case EIO:
+            return "erro de entrada e saída no terminal";
+        default:
+            return "o sistema recusou a escrita";
+    }
+}
+
+void report_failure(int error) {
+    char line[160];
+    std::size_t size = 0;
+    for (std::string_view part :
+         {std::string_view(terminal::write_failure), reason(error), std::string_view("\n")})
+        for (char byte : part)
+            if (size < sizeof line) line[size++] = byte;
+    // A closed standard error takes nothing; there is nowhere else to say it.
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
+}
+
+}  // namespace
+
+Session::Session() {
+    // The handlers first, then the screen at the window's size, then raw mode.
+    the_terminal.emplace();
+    open_console.emplace(*the_terminal, screen_cells, shown_cells);
+    attach(&*open_console);
+}
+
+Session::~Session() {
+    close();
+}
+
+int Session::close() {
+    if (!open_console) return 0;
+    const bool shown = open_console->close();
+    attach(nullptr);
+    open_console.reset();
+    if (shown) return 0;
+    report_failure(the_terminal->write_error());
+    return 1;
+}
+
+}  // namespace console

@@ -1,0 +1,387 @@
+// The built `quiravel` under what a shell and a window do to it: stopped,
+// sent to the background and brought back, resized while the word is read,
+// signalled at any instant, started with signals ignored or with a screen
+// nobody can write, and pasted into.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "consultation/tela.hpp"
+#include "tests/e2e/pty_terminal.hpp"
+#include "tests/support/consultation_texts.hpp"
+
+namespace {
+
+using namespace std::chrono_literals;
+using console::Position;
+
+const std::string title = utf8_text(tela::titulo);
+const std::string prompt = shown_prompt();
+const std::string abacate = interpretation_of("abacate").value_or("(no entry abacate)");
+
+bool raw(const TerminalModes& modes) {
+    return (modes.lflag & (ICANON | ECHO)) == 0;
+}
+
+// The prompt is on the screen and the terminal in raw mode.
+bool waiting_for_word(PtyTerminal& terminal) {
+    return terminal.wait_for(
+        [&] { return terminal.row_text(6) == prompt && raw(terminal.modes_now()); });
+}
+
+// The process state letter of /proc/PID/stat: R, S, T (stopped) and so on.
+char state_of(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
+}
+
+bool becomes_stopped(PtyTerminal& terminal, pid_t pid) {
+    return terminal.wait_for([&] { return state_of(pid) == 'T'; });
+}
+
+// --- Under an interactive shell -----------------------------------------------
+
+struct ShellCase {
+    const char* name;
+    std::vector<std::string> argv;
+    int stop_signal = SIGTSTP;  // what stops the program from outside
+};
+
+const std::vector<std::string> dash{"/bin/dash", "-i"};
+const std::vector<std::string> bash{"/bin/bash", "--norc", "--noprofile", "-i"};
+
+void PrintTo(const ShellCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnderAShell : public ::testing::TestWithParam<ShellCase> {
+  protected:
+    // The shell started, the program started from it and waiting for its word.
+    void start_program() {
+        Launch shell;
+        shell.argv = GetParam().argv;
+        shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
+                             "ENV=", "PATH=/usr/bin:/bin"};
+        terminal.start(shell);
+        ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1).starts_with("$"); }, 10s))
+            << terminal.dump();
+        shell_modes = terminal.modes_now();
+        terminal.type(std::string(QUIRAVEL_PROGRAM) + "\r");
+        ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+        program = terminal.process().only_child();
+        ASSERT_GT(program, 0);
+    }
+
+    // The shell's prompt is the last line written.
+    bool prompt_below(int from_row) {
+        return terminal.wait_for([&] {
+            for (int row = 25; row >= from_row; --row) {
+                const std::string text = terminal.row_text(row);
+                if (text.empty()) continue;
+                return text == "$";
+            }
+            return false;
+        });
+    }
+
+    // How often the title was sent since `from`, once the program has had
+    // time to send more.
+    std::size_t paintings_since(std::size_t from) {
+        terminal.wait_for([] { return false; }, 100ms);
+        const std::string sent = terminal.output().substr(from);
+        std::size_t paintings = 0;
+        for (std::size_t at = sent.find(title); at != std::string::npos;
+             at = sent.find(title, at + 1))
+            ++paintings;
+        return paintings;
+    }
+
+    PtyTerminal terminal{80, 25};
+    TerminalModes shell_modes;
+    pid_t program = -1;
+};
+
+TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    terminal.type("aba");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
+        << terminal.dump();
+
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    // Stopped, the program has put the shell's modes back itself: this shell
+    // does not put them back for it, or the check would prove nothing.
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    // The shell's lines below the word, in the terminal's own colours.
+    EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default());
+    EXPECT_EQ(terminal.background(1, 25), Colour::terminal_default());
+
+    // In the background the program runs until it needs a key, then the
+    // kernel's rule for a background reader stops it: the shell keeps its
+    // modes and its screen.
+    const std::size_t before_bg = terminal.output().size();
+    terminal.type("bg\r");
+    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    terminal.type("echo still_$((6*7))\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        for (int row = 8; row <= 25; ++row)
+            if (terminal.row_text(row) == "still_42") return true;
+        return false;
+    })) << "the shell does not answer after bg:\n"
+        << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes after bg";
+    const std::string in_background = terminal.output().substr(before_bg);
+    EXPECT_EQ(in_background.find("\x1b[2J"), std::string::npos)
+        << "the program painted over the shell from the background";
+    EXPECT_EQ(in_background.find(prompt), std::string::npos);
+
+    // Brought back: raw mode, one repaint of the whole screen, the word kept.
+    const std::size_t before_fg = terminal.output().size();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        for (int row = 8; row <= 25; ++row)
+            if (!terminal.row_text(row).empty()) return false;
+        return terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7} &&
+               raw(terminal.modes_now());
+    })) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(1), title);
+    EXPECT_EQ(terminal.row_text(6), prompt);
+    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+
+    terminal.type("cate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate");
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
+}
+
+// Any of the stop signals, sent from outside, as the shell's kill sends them.
+class StoppedBy : public UnderAShell {};
+
+TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    terminal.type("aba");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
+        << terminal.dump();
+    kill(program, GetParam().stop_signal);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    const std::size_t before_fg = terminal.output().size();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.row_text(1) == title && terminal.cursor() == Position{4, 7} &&
+               raw(terminal.modes_now());
+    })) << terminal.dump();
+    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    terminal.type("cate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_EQ(terminal.modes_now(), shell_modes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
+                         ::testing::Values(ShellCase{"tstp_under_dash", dash, SIGTSTP},
+                                           ShellCase{"tstp_under_bash", bash, SIGTSTP},
+                                           ShellCase{"ttin_under_dash", dash, SIGTTIN},
+                                           ShellCase{"ttou_under_dash", dash, SIGTTOU}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // The word, then 40 KB more, as a paste brings them, then a command.
+    std::string paste = "abacate\r";
+    while (paste.size() < std::size_t{40} * 1024) paste += "lorem ipsum dolor sit amet\r";
+    paste += "echo INJ_$((6*7))\r";
+    // Typed while the screen is read, so that a shell that echoes the paste
+    // never blocks the typing.
+    std::string_view left = paste;
+    const auto give_up = PtyTerminal::clock::now() + 10s;
+    while (!left.empty() && PtyTerminal::clock::now() < give_up) {
+        left.remove_prefix(terminal.process().type_some(left.substr(0, 1024), 10ms));
+        terminal.wait_for([] { return false; }, 1ms);
+    }
+    ASSERT_TRUE(left.empty()) << "the paste was not taken within 10 s";
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
+        << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    // The shell is alive and answers what is typed to it now.
+    terminal.type("echo OK_$((6*7))\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        for (int row = 11; row <= 25; ++row)
+            if (terminal.row_text(row) == "OK_42") return true;
+        return false;
+    })) << terminal.dump();
+    EXPECT_EQ(terminal.output().find("INJ_42"), std::string::npos) << terminal.dump();
+    EXPECT_EQ(terminal.output().find("lorem"), std::string::npos) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
+                         ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
+                         [](const ::testing::TestParamInfo<ShellCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- A new window size --------------------------------------------------------
+
+struct ResizeCase {
+    const char* name;
+    int columns, rows;          // at the start
+    int new_columns, new_rows;  // while the word is read
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ResizedWhileReading : public ::testing::TestWithParam<ResizeCase> {};
+
+// Every cell's text and colours where the two screens differ.
+std::string differences(const PtyTerminal& got, const PtyTerminal& expected) {
+    std::ostringstream out;
+    int count = 0;
+    for (int row = 1; row <= expected.rows(); ++row)
+        for (int column = 1; column <= expected.columns(); ++column)
+            if (got.cell_text(column, row) != expected.cell_text(column, row) ||
+                got.foreground(column, row) != expected.foreground(column, row) ||
+                got.background(column, row) != expected.background(column, row))
+                if (++count <= 10)
+                    out << "(" << column << ", " << row << ") \"" << got.cell_text(column, row)
+                        << "\" " << got.foreground(column, row) << " on "
+                        << got.background(column, row) << ", expected \""
+                        << expected.cell_text(column, row) << "\" "
+                        << expected.foreground(column, row) << " on "
+                        << expected.background(column, row) << "\n";
+    if (got.cursor() != expected.cursor())
+        out << "cursor " << got.cursor() << ", expected " << expected.cursor() << "\n";
+    return out.str();
+}
+
+TEST_P(ResizedWhileReading, ShowsTheScreenOfAConsultationStartedAtTheNewSize) {
+    const ResizeCase& c = GetParam();
+    PtyTerminal resized(c.columns, c.rows);
+    resized.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(resized)) << resized.dump();
+    resized.type("abac");
+    ASSERT_TRUE(resized.wait_for([&] { return resized.row_text(7) == "abac"; })) << resized.dump();
+    resized.resize(c.new_columns, c.new_rows);
+    // The echo of the next key shows once the screen has been laid out again.
+    std::this_thread::sleep_for(100ms);
+    resized.type("ate\r");
+    ASSERT_TRUE(resized.wait_exit()) << resized.dump();
+
+    PtyTerminal fresh(c.new_columns, c.new_rows);
+    fresh.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(fresh.wait_for([&] { return raw(fresh.modes_now()); })) << fresh.dump();
+    fresh.type("abacate\r");
+    ASSERT_TRUE(fresh.wait_exit()) << fresh.dump();
+
+    EXPECT_EQ(differences(resized, fresh), "") << "resized:\n"
+                                               << resized.dump() << "started at that size:\n"
+                                               << fresh.dump();
+    EXPECT_EQ(resized.modes_now(), resized.modes_before());
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
+                         ::testing::Values(ResizeCase{"shrunk_80x25_to_40x12", 80, 25, 40, 12},
+                                           ResizeCase{"grown_40x12_to_100x30", 40, 12, 100, 30}),
+                         [](const ::testing::TestParamInfo<ResizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// --- Signals at any instant -----------------------------------------------------
+
+class SignalAtTheEnd : public ::testing::TestWithParam<int> {};
+
+TEST_P(SignalAtTheEnd, NeverLeavesTheTerminalRaw) {
+    const int signal = GetParam();
+    std::mt19937 random(static_cast<unsigned>(signal));
+    std::uniform_int_distribution<int> delay_us(0, 400);
+    int raw_left = 0;
+    for (int run = 0; run < 150; ++run) {
+        PtyTerminal terminal(80, 25);
+        terminal.start(QUIRAVEL_PROGRAM);
+        ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+        terminal.type("abacate\r");
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        kill(terminal.pid(), signal);
+        ASSERT_TRUE(terminal.wait_exit()) << "run " << run << ":\n" << terminal.dump();
+        if (terminal.modes_now() != terminal.modes_before()) ++raw_left;
+    }
+    EXPECT_EQ(raw_left, 0) << "runs that left the terminal's modes changed, of 150";
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, SignalAtTheEnd, ::testing::Values(SIGTERM, SIGHUP, SIGTSTP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST(Consultation, ASignalTheCallerIgnoredStaysIgnored) {
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c", std::string("trap '' HUP; exec ") + QUIRAVEL_PROGRAM};
+    terminal.start(launch);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    kill(terminal.pid(), SIGHUP);
+    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(terminal.running()) << "ended by the SIGHUP its caller ignores";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    EXPECT_TRUE(WIFEXITED(terminal.exit_status()));
+    EXPECT_EQ(terminal.row_text(10), abacate);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    // Keys whose echo nobody reads, until the program is stuck in a write.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms))
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    // Held still, the display emptied, then ended while its write is cut.
+    kill(terminal.pid(), SIGSTOP);
+    ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
+    std::string drained;
+    while (process.read(drained, 100ms)) {
+    }
+    const std::size_t cut_at = terminal.output().size() + drained.size();
+    kill(terminal.pid(), SIGTERM);
+    kill(terminal.pid(), SIGCONT);
+    std::string rest;
+    while (process.running(rest)) process.read(rest, 10ms);
+    ASSERT_TRUE(WIFSIGNALED(process.exit_status()));
+    EXPECT_EQ(WTERMSIG(process.exit_status()), SIGTERM);
+    EXPECT_EQ(process.modes_now(), process.modes_before());
+    // CAN ends whatever sequence or character the cut left half sent; then
+    // a line of its own, the default colours, the rows below erased. The
+    // modes are back first, so the line feed may come as CR LF.
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+        << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
+        << rest.size() << " bytes after " << cut_at;
+}
+
+}  // namespace
