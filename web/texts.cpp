@@ -3,24 +3,14 @@
 // every key of the dictionary with its text. The page takes its title from
 // it, and the page's tests their expected screens.
 
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
-#include "codepage/cp850.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
+#include "tests/support/consultation_texts.hpp"
 
 namespace {
-
-std::string utf8_of_cp850(const char* text) {
-    std::string out;
-    for (const char* p = text; *p != '\0'; ++p) {
-        const utf8::Encoded glyph = cp850::glyph_utf8(static_cast<std::uint8_t>(*p));
-        out.append(glyph.bytes, glyph.size);
-    }
-    return out;
-}
 
 std::string json(const std::string& text) {
     std::string out = "\"";
