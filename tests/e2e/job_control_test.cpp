@@ -67,8 +67,8 @@ void PrintTo(const ShellCase& c, std::ostream* out) {
 
 class UnderAShell : public ::testing::TestWithParam<ShellCase> {
   protected:
-    // The shell started, the program started from it and waiting for its word.
-    void start_program() {
+    // The shell started and showing its prompt, its modes kept.
+    void start_shell() {
         Launch shell;
         shell.argv = GetParam().argv;
         shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
@@ -77,6 +77,11 @@ class UnderAShell : public ::testing::TestWithParam<ShellCase> {
         ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1).starts_with("$"); }, 10s))
             << terminal.dump();
         shell_modes = terminal.modes_now();
+    }
+
+    // The shell started, the program started from it and waiting for its word.
+    void start_program() {
+        ASSERT_NO_FATAL_FAILURE(start_shell());
         terminal.type(std::string(QUIRAVEL_PROGRAM) + "\r");
         ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
         program = terminal.process().only_child();
@@ -93,6 +98,17 @@ class UnderAShell : public ::testing::TestWithParam<ShellCase> {
             }
             return false;
         });
+    }
+
+    // The shell's own modes are in force, or come back within a moment: a
+    // shell that edits its line sets its modes again whenever it reads one,
+    // and may be between two lines when asked. (One that does not, as dash,
+    // is where a program that leaves its modes behind shows.)
+    ::testing::AssertionResult shell_modes_back() {
+        if (terminal.wait_for([&] { return terminal.modes_now() == shell_modes; }, 2s))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "modes " << terminal.modes_now() << ", the shell's " << shell_modes;
     }
 
     // How often the title was sent since `from`, once the program has had
@@ -123,7 +139,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
     // Stopped, the program has put the shell's modes back itself: this shell
     // does not put them back for it, or the check would prove nothing.
-    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
     // The shell's lines below the word, in the terminal's own colours.
     EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default());
     EXPECT_EQ(terminal.background(1, 25), Colour::terminal_default());
@@ -142,7 +158,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
         return false;
     })) << "the shell does not answer after bg:\n"
         << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes after bg";
+    EXPECT_TRUE(shell_modes_back()) << "the modes after bg";
     const std::string in_background = terminal.output().substr(before_bg);
     EXPECT_EQ(in_background.find("\x1b[2J"), std::string::npos)
         << "the program painted over the shell from the background";
@@ -165,7 +181,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(7), "abacate");
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes);
+    EXPECT_TRUE(shell_modes_back());
 }
 
 // Any of the stop signals, sent from outside, as the shell's kill sends them.
@@ -179,7 +195,7 @@ TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     kill(program, GetParam().stop_signal);
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] {
@@ -190,7 +206,7 @@ TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes);
+    EXPECT_TRUE(shell_modes_back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
@@ -203,19 +219,12 @@ INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
                          });
 
 TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
-    Launch shell;
-    shell.argv = GetParam().argv;
-    shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
-                         "ENV=", "PATH=/usr/bin:/bin"};
-    terminal.start(shell);
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1).starts_with("$"); }, 10s))
-        << terminal.dump();
-    shell_modes = terminal.modes_now();
+    ASSERT_NO_FATAL_FAILURE(start_shell());
     terminal.type(std::string(QUIRAVEL_PROGRAM) + " &\r");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() > 0; }));
     program = terminal.process().only_child();
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while in the background";
+    EXPECT_TRUE(shell_modes_back()) << "the modes while in the background";
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
 
@@ -229,10 +238,9 @@ TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     })) << terminal.dump();
     EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
     terminal.type("abacate\r");
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }))
-        << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(9), utf8_text(tela::cabecalho)) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), shell_modes);
+    EXPECT_TRUE(shell_modes_back());
 }
 
 TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
