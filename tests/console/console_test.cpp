@@ -18,7 +18,6 @@
 
 namespace {
 
-using console::Event;
 using console::Happening;
 using console::Phase;
 using console::Size;
