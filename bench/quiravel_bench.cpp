@@ -328,7 +328,6 @@ Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     Launch launch;
     launch.argv = {path};
     launch.input = typed.empty() ? Input::dev_null : Input::terminal;
-    if (!typed.empty()) process.type(typed);
     // Bytes as written: with the terminal's output processing on, each line
     // feed would come back as CR LF. The master's modes are the slave's.
     termios modes{};
@@ -337,6 +336,14 @@ Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     // Keys queued before the start are not echoed by the terminal itself.
     modes.c_lflag &= ~static_cast<tcflag_t>(ECHO);
     if (tcsetattr(process.master(), TCSANOW, &modes) != 0) cannot_measure("tcsetattr");
+    if (!typed.empty()) {
+        process.type(typed);
+        // The terminal hands typed keys on in its own time: all of them are
+        // queued before the start, or the program could read them in parts.
+        const auto give_up = Clock::now() + std::chrono::seconds(5);
+        while (process.unread_input() < static_cast<int>(typed.size()))
+            if (Clock::now() > give_up) cannot_measure("the keys never reached the terminal");
+    }
     const auto begin = Clock::now();
     process.start(launch);
     const Ending ending(process.pid());

@@ -159,6 +159,8 @@ void Console::handle(Happening happening) {
 }
 
 void Console::lay_out_again() {
+    // Nothing laid out yet: the screen was just made at the window's size.
+    if (operation_count_ == 0 && !reader_) return;
     const Size window = platform_.window_size();
     const Size size = screen_size(window);
     // Past the journal's room the screen cannot be laid out again exactly;
