@@ -25,6 +25,23 @@ console::Size size_of(std::uint8_t columns, std::uint8_t rows) {
     return {1 + columns % 120, 1 + rows % 50};
 }
 
+// The console over a played platform, up to the word read; what comes
+// after the word is never read.
+struct Consultation {
+    played::Storage storage;
+    played::PlayedPlatform platform;
+    console::Console console;
+    char word[tela::tamanho_do_sonho];
+
+    Consultation(console::Size size, const std::deque<played::Arrival>& arrivals)
+        : platform(size), console(platform, storage.cells, storage.shown) {
+        platform.arrivals = arrivals;
+        played::lay_out(console);
+        console.cscanf(word, nullptr);
+        platform.arrivals.clear();
+    }
+};
+
 // Marks in the input: what follows 0xFE is a new size; 0xFF is a silence.
 constexpr std::uint8_t new_size = 0xFE;
 constexpr std::uint8_t silence = 0xFF;
@@ -60,30 +77,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     end_keys();
 
-    played::Storage storage;
-    played::PlayedPlatform platform(first);
-    platform.arrivals = arrivals;
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    played::lay_out(console);
-    console.cscanf(word, nullptr);
-    // What comes after the word is never read.
-    platform.arrivals.clear();
-    const console::Size laid_out{console.screen().width(), console.screen().height()};
-    console.close();
-    fuzz::check_terminal_bytes(platform.sent, false);
+    Consultation resized(first, arrivals);
+    const console::Size laid_out{resized.console.screen().width(),
+                                 resized.console.screen().height()};
+    resized.console.close();
+    fuzz::check_terminal_bytes(resized.platform.sent, false);
+    Consultation fresh(laid_out, without_resizes);
+    fresh.console.close();
 
-    played::Storage fresh_storage;
-    played::PlayedPlatform fresh_platform(laid_out);
-    fresh_platform.arrivals = without_resizes;
-    console::Console fresh(fresh_platform, fresh_storage.cells, fresh_storage.shown);
-    char fresh_word[tela::tamanho_do_sonho];
-    played::lay_out(fresh);
-    fresh.cscanf(fresh_word, nullptr);
-    fresh.close();
-
-    check(std::strcmp(word, fresh_word) == 0);
-    check(played::screen_differences(console.screen(), fresh.screen()).empty());
+    const console::Console& console = resized.console;
+    const played::PlayedPlatform& platform = resized.platform;
+    check(std::strcmp(resized.word, fresh.word) == 0);
+    check(played::screen_differences(console.screen(), fresh.console.screen()).empty());
     // A terminal that took the window's sizes when the window did, fed what
     // the display took, shows the screen.
     Emulator emulator(first.columns, first.rows);
