@@ -23,13 +23,16 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
     : Console(platform, cells, shown, platform.window_size()) {}
 
 Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window)
+    : Console(platform, cells, shown, window, screen_size(window)) {}
+
+Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window,
+                 Size size)
     : platform_(platform),
       cells_(cells),
       shown_(shown),
-      screen_(cells, screen_size(window).columns, screen_size(window).rows, starting_attribute),
+      screen_(cells, size.columns, size.rows, starting_attribute),
       // A screen shorter than the window cannot scroll it with line feeds.
-      renderer_(shown, screen_size(window).columns, screen_size(window).rows,
-                screen_size(window).rows == window.rows),
+      renderer_(shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
       phase_(Phase::away) {
     // Started in the background, the terminal is left alone until the

@@ -120,6 +120,8 @@ class Console {
     };
 
     Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window);
+    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window,
+            Size size);
     void record(const Operation& operation);
     void apply(const Operation& operation);
     void handle(Happening happening);

@@ -130,12 +130,12 @@ extern "C" void on_resize(int) {
     resized = 1;
 }
 
-// Waits for the descriptor with every signal let in. False when the wait
-// ran out or a signal came.
-bool wait_for(int descriptor, short events, int milliseconds) {
+// Waits for the descriptor with every signal let in: ppoll's count, 0 when
+// the wait ran out, -1 when a signal came (or the wait failed).
+int wait_for(int descriptor, short events, int milliseconds) {
     pollfd ready{descriptor, events, 0};
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
-    return ppoll(&ready, 1, milliseconds < 0 ? nullptr : &wait, &waiting_mask) > 0;
+    return ppoll(&ready, 1, milliseconds < 0 ? nullptr : &wait, &waiting_mask);
 }
 
 // The handled signals blocked while the modes change, so that a handler
@@ -316,9 +316,7 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
             resized = 0;
             return {Event::happening, 0, Happening::resized};
         }
-        pollfd ready{keyboard, POLLIN, 0};
-        timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1'000'000L};
-        const int count = ppoll(&ready, 1, milliseconds < 0 ? nullptr : &wait, &waiting_mask);
+        const int count = wait_for(keyboard, POLLIN, milliseconds);
         if (count == 0) return {Event::silence, 0, {}};
         if (count < 0) {
             if (errno == EINTR) continue;  // what the handler recorded is looked at above
