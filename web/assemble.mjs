@@ -5,7 +5,7 @@
 // connection of any kind.
 //
 //   node assemble.mjs --program quiravel.js --texts texts.json --xterm DIR \
-//        --out quiravel.html page.html page.css page.js console.js
+//        --version 1.0.0 --out quiravel.html page.html page.css page.js console.js
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
@@ -18,6 +18,7 @@ const { values, positionals } = parseArgs({
     texts: { type: 'string' },
     xterm: { type: 'string' },
     out: { type: 'string' },
+    version: { type: 'string' },
   },
   allowPositionals: true,
 });
@@ -61,6 +62,7 @@ const csp = [
 const fills = {
   CSP: csp,
   TITLE: escapeHtml(texts.titulo),
+  VERSION: escapeHtml(values.version),
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),
   PAGE_CSS: source('page.css'),
   ...scripts,

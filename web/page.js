@@ -72,7 +72,8 @@
     // The layout viewport, which content wider than it cannot widen.
     const page = document.documentElement;
     const width = page.clientWidth - padding;
-    const height = page.clientHeight - padding - again.offsetHeight - gap;
+    const version = document.getElementById('versao');
+    const height = page.clientHeight - padding - again.offsetHeight - version.offsetHeight - 2 * gap;
     const font = term.options.fontSize;
     const unit = cell();
     const perFont = { width: unit.width / font, height: unit.height / font };
