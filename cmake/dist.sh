@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The release of the commit checked out (cmake --workflow --preset dist runs
+# it through cmake/Dist.cmake):
+#   bash cmake/dist.sh SOURCE VERSION OUT WORK
+# makes in OUT, from the commit alone (uncommitted changes are named and
+# left out):
+#   quiravel-VERSION.tar.gz        the commit's files, under quiravel-VERSION/
+#   quiravel-VERSION.html          the page as one file
+#   quiravel-VERSION-site.zip      the page's site folder, under quiravel-VERSION-site/
+#   quiravel-VERSION-win64.zip     the Windows console edition, where mingw-w64 is there
+#   SHA256SUMS                     over all of them
+# The page and the Windows edition are built by their presets in the
+# tarball unpacked in WORK, so that every file is made of the tarball's
+# source. The same commit gives the same bytes whatever the time, the path or
+# the umask: every time stored is the commit's, every mode stored is set
+# here, the entries are sorted, and gzip stores no name or time.
+set -euo pipefail
+
+source=$1 version=$2 out=$3 work=$4
+name=quiravel-$version
+cd "$source"
+
+commit=$(git rev-parse --verify HEAD)
+echo "dist: the release $version of commit $(git log -1 --format='%h %s' "$commit")"
+if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+    echo "dist: not in the release, as not committed:"
+    git status --short --untracked-files=no
+fi
+[[ $(cat VERSION) == "$version" ]] || {
+    echo "dist: VERSION holds $(cat VERSION), the configure saw $version: configure again" >&2
+    exit 1
+}
+
+# The commit's time stands for every time a file of the release holds; zip
+# keeps local time, so the zone is fixed too.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
+export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
+
+rm -rf "$out" "$work"
+mkdir -p "$out" "$work"
+
+# The source: exactly the commit's files, their modes as git records them
+# (tar.umask fixed, whatever the user's git configuration says).
+git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$out/$name.tar.gz"
+tar -xzf "$out/$name.tar.gz" -C "$work"
+tree=$work/$name
+
+# A folder as a zip whose bytes depend on its files' contents alone: the
+# entries sorted, under one top folder, at the commit's time, folders and
+# executables rwxr-xr-x, other files rw-r--r--, no extra attributes (-X:
+# no owner, no other times).
+zip_folder() {
+    local zip=$1 folder=$2 top=$3 stage=$work/zip
+    rm -rf "$stage"
+    mkdir -p "$stage/$top"
+    cp -R "$folder/." "$stage/$top/"
+    find "$stage/$top" -type d -exec chmod 0755 {} +
+    find "$stage/$top" -type f -perm /0111 -exec chmod 0755 {} +
+    find "$stage/$top" -type f ! -perm /0111 -exec chmod 0644 {} +
+    find "$stage/$top" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    rm -f "$zip"
+    (cd "$stage" && find "$top" -print | sort | zip -q -X -9 -@ "$zip")
+}
+
+# The page, as one file and as the site folder.
+(cd "$tree" && cmake --workflow --preset web)
+cp "$tree/build/web/quiravel.html" "$out/$name.html"
+if [[ -d $tree/build/web/site ]]; then
+    zip_folder "$out/$name-site.zip" "$tree/build/web/site" "$name-site"
+else
+    echo "dist: no site zip: this commit's web build makes no site folder, build/web/site"
+fi
+
+# The Windows console edition: its preset's zip, made again as above
+# (CPack keeps the files' own times and modes).
+if ! compgen -c x86_64-w64-mingw32-g++ >/dev/null; then
+    echo "dist: no Windows zip: x86_64-w64-mingw32-g++ is not here (Debian: g++-mingw-w64-x86-64)"
+elif ! (cd "$tree" && cmake --list-presets=workflow) | grep -q '"windows"'; then
+    echo "dist: no Windows zip: this commit has no windows preset"
+else
+    (cd "$tree" && cmake --workflow --preset windows)
+    cpack_zip=$tree/build/windows/$name-win64.zip
+    [[ -f $cpack_zip ]] || { echo "dist: the windows preset made no $cpack_zip" >&2; exit 1; }
+    rm -rf "$work/win64"
+    mkdir -p "$work/win64"
+    unzip -q "$cpack_zip" -d "$work/win64"
+    [[ -d $work/win64/$name-win64 ]] || {
+        echo "dist: $cpack_zip holds no folder $name-win64/" >&2
+        exit 1
+    }
+    zip_folder "$out/$name-win64.zip" "$work/win64/$name-win64" "$name-win64"
+fi
+
+(cd "$out" && ls | sort | grep -vx SHA256SUMS | xargs sha256sum -- >SHA256SUMS)
+echo "dist: the release, in $out:"
+(cd "$out" && ls -l && cat SHA256SUMS)
