@@ -56,6 +56,7 @@ diff <(git ls-files | sed "s|^|$name/|" | sort) \
 
 # Zips that unzip tests whole, each under the folder named after it.
 for zip in "$dist"/*.zip; do
+    [[ -e $zip ]] || continue
     unzip -tq "$zip"
     top=$(basename "$zip" .zip)
     if unzip -Z1 "$zip" | grep -v "^$top/"; then
