@@ -92,11 +92,10 @@ release_in "$work/second/a/longer/path/quiravel-$version" "2011-06-07 08:09:10" 
 again=$work/second/a/longer/path/quiravel-$version/build/dist
 echo "release made again in $((SECONDS - start)) s"
 diff <(ls "$dist") <(ls "$again")
+differ=()
 for file in "$dist"/*; do
-    cmp "$file" "$again/${file##*/}" || {
-        echo "made again, ${file##*/} differs" >&2
-        exit 1
-    }
+    cmp "$file" "$again/${file##*/}" || differ+=("${file##*/}")
 done
+[[ ${#differ[@]} -eq 0 ]] || { echo "made again, these differ: ${differ[*]}" >&2; exit 1; }
 echo "made twice, the same bytes:"
 cat "$dist/SHA256SUMS"
