@@ -78,7 +78,8 @@ echo abacate | timeout 600 bash -c "$first_command" >"$work/unpacked.out" || {
     cat -v "$work/unpacked.out" >&2
     exit 1
 }
-grep -Fq -- "$answer" "$work/unpacked.out" || {
+# The answer is a line of its own, ended by CR LF.
+tr -d '\r' <"$work/unpacked.out" | grep -Fqx -- "$answer" || {
     cat -v "$work/unpacked.out" >&2
     echo "fed \"abacate\", the program built from the tarball did not answer: $answer" >&2
     exit 1
