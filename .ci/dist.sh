@@ -54,11 +54,14 @@ diff <(git ls-files | sed "s|^|$name/|" | sort) \
     exit 1
 }
 
-# Zips that unzip tests whole, each under the folder named after it.
+# Zips that unzip tests whole, their entries sorted, each under the folder
+# named after it.
 for zip in "$dist"/*.zip; do
     [[ -e $zip ]] || continue
     unzip -tq "$zip"
     top=$(basename "$zip" .zip)
+    # Sorted, as the order of a folder's listing depends on the file system.
+    unzip -Z1 "$zip" | LC_ALL=C sort -c || { echo "$zip: its entries are not sorted" >&2; exit 1; }
     if unzip -Z1 "$zip" | grep -v "^$top/"; then
         echo "$zip holds the files above outside $top/" >&2
         exit 1
