@@ -79,8 +79,8 @@ elif ! (cd "$tree" && cmake --list-presets=workflow) | grep -q '"windows"'; then
     echo "dist: no Windows zip: this commit has no windows preset"
 else
     (cd "$tree" && cmake --workflow --preset windows)
-    cpack_zip=$tree/build/windows/$name-win64.zip
-    [[ -f $cpack_zip ]] || { echo "dist: the windows preset made no $cpack_zip" >&2; exit 1; }
+    cpack_zip=$(find "$tree/build/windows" -maxdepth 2 -name "$name-win64.zip" -print -quit)
+    [[ -n $cpack_zip ]] || { echo "dist: the windows preset made no $name-win64.zip" >&2; exit 1; }
     rm -rf "$work/win64"
     mkdir -p "$work/win64"
     unzip -q "$cpack_zip" -d "$work/win64"
