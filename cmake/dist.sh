@@ -20,7 +20,14 @@ source=$1 version=$2 out=$3 work=$4
 name=quiravel-$version
 cd "$source"
 
-commit=$(git rev-parse --verify HEAD)
+commit=$(git rev-parse --verify -q HEAD) || {
+    echo "dist: a release is made of a git commit, and $source is no git checkout" >&2
+    exit 1
+}
+command -v emcc >/dev/null || {
+    echo "dist: the page needs Debian's emscripten and node-acorn (README.md, \"The web page\")" >&2
+    exit 1
+}
 echo "dist: the release $version of commit $(git log -1 --format='%h %s' "$commit")"
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
     echo "dist: not in the release, as not committed:"
