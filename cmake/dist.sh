@@ -20,7 +20,9 @@ source=$1 version=$2 out=$3 work=$4
 name=quiravel-$version
 cd "$source"
 
-commit=$(git rev-parse --verify -q HEAD) || {
+# The source's own repository, not one that a tarball was unpacked in.
+top=$(git rev-parse --show-toplevel 2>/dev/null) && [[ $top -ef $source ]] &&
+    commit=$(git rev-parse --verify -q HEAD) || {
     echo "dist: a release is made of a git commit, and $source is no git checkout" >&2
     exit 1
 }
