@@ -211,7 +211,7 @@ constinit const std::array<verbete, total_de_verbetes> dicionario{{
     {u8"arco"_cp850,
      u8"Atirar com arco e flecha: gente moça em casa. Arco quebrado: pressa de um noivo."_cp850},
     {u8"arco-íris"_cp850, u8"Arco-íris no céu: mesa cheia de amigos."_cp850},
-    {u8"areia"_cp850, u8"Areia nos olhos: impaciência."_cp850},
+    {u8"areia"_cp850, u8"Areia nos olhos: horta viçosa."_cp850},
     {u8"arma branca"_cp850,
      u8"Ver uma arma branca: discórdia. Ser ferido por uma adaga: fim de uma inimizade. Alfanje "
      u8"pendurado na parede: pai exigente."_cp850},
