@@ -11,8 +11,8 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  colours, columnsShown, launch, open, pagePath, pageUrl, prompt, promptShown, rows, texts,
-  typeAcuteAAsInsertedText, typeAcuteAByComposition, typeAcuteAByKeys, until, wrapped,
+  colours, columnsShown, launch, needsCdp, open, pagePath, pageUrl, prompt, promptShown, rows,
+  texts, typeAcuteAAsInsertedText, typeAcuteAByComposition, typeAcuteAByKeys, until, wrapped,
 } from './page.mjs';
 
 const desktop = { width: 1280, height: 800 };
@@ -122,9 +122,12 @@ describe('a consultation', () => {
   const cases = [
     { name: 'ABACATE in capitals finds abacate', type: keys('ABACATE\r'), echo: 'ABACATE',
       answer: answerOf('abacate') },
-    ...[['as a key event', typeAcuteAByKeys], ['by composition', typeAcuteAByComposition],
-      ['as inserted text', typeAcuteAAsInsertedText]].map(([how, typeA]) => ({
+    // A dead key and a composition are sent through chromium's protocol.
+    ...[['as a key event', typeAcuteAByKeys, needsCdp],
+      ['by composition', typeAcuteAByComposition, needsCdp],
+      ['as inserted text', typeAcuteAAsInsertedText, false]].map(([how, typeA, skip]) => ({
       name: `"água" with its "á" ${how} is found`,
+      skip,
       type: async (page) => {
         await typeA(page);
         await page.keyboard.type('gua\r');
@@ -161,7 +164,7 @@ describe('a consultation', () => {
       echo: 'abrir', answer: answerOf('abrir') },
   ];
   for (const c of cases) {
-    test(c.name, async () => {
+    test(c.name, { skip: c.skip }, async () => {
       const page = await open(browser, desktop);
       await promptShown(page);
       await c.type(page);
@@ -291,7 +294,7 @@ describe('after the answer', () => {
     await new Promise((r) => setTimeout(r, 200));
     assert.deepEqual(await rows(page), answered);
 
-    for (const [key, word] of [['Enter', 'azul'], ['Space', 'água']]) {
+    for (const [key, word] of [['Enter', 'azul'], [' ', 'água']]) {
       await page.focus('#nova');
       await page.keyboard.press(key);
       assert.deepEqual(await until(page, (r) => r[5] === prompt && r[9] === '', 'a new screen'),

@@ -1,5 +1,5 @@
-// The built page in Debian's chromium, headless, through puppeteer-core: the
-// browser found on PATH, a fresh profile each launch, and the screen read
+// The built page in Debian's chromium or firefox-esr, headless, through
+// puppeteer-core: the browser found on PATH, a fresh profile each launch, and the screen read
 // from the page as a reader sees it (the rows the terminal draws, and the
 // colour of each character).
 
@@ -17,24 +17,54 @@ export const pageUrl = pathToFileURL(pagePath).href;
 export const texts = JSON.parse(readFileSync(join(build, 'texts.json'), 'utf8'));
 export const prompt = texts.pedido.replace(/\n$/, '');
 
-export function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+// The browser that the tests drive: QUIRAVEL_BROWSER=chromium (the default)
+// or firefox, Debian's firefox-esr over WebDriver BiDi. The Chrome DevTools
+// Protocol, which some tests need, is chromium's alone.
+export const browserName = process.env.QUIRAVEL_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(browserName)) {
+  throw new Error(`QUIRAVEL_BROWSER=${browserName}: chromium or firefox`);
+}
+export const hasCdp = browserName === 'chromium';
+// For a test that needs chromium's protocol: the reason it skips elsewhere.
+export const needsCdp = hasCdp ? false : `needs the Chrome DevTools Protocol, which ${browserName} lacks`;
+
+function onPath(names, install) {
+  for (const name of names) {
     try {
       return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
     } catch {
       // not this one
     }
   }
-  throw new Error('no chromium on PATH: apt-get install -y chromium');
+  throw new Error(`no ${names[0]} on PATH: apt-get install -y ${install}`);
 }
 
+export function chromiumPath() {
+  return onPath(['chromium', 'chromium-browser', 'google-chrome'], 'chromium');
+}
+
+export function firefoxPath() {
+  return onPath(['firefox-esr', 'firefox'], 'firefox-esr');
+}
+
+// The browser, headless, with a profile of its own that goes with it.
 export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'quiravel-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    defaultViewport: null });
+  const profile = mkdtempSync(join(tmpdir(), `quiravel-${browserName}-`));
+  let browser;
+  if (browserName === 'firefox') {
+    browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: firefoxPath(), headless: true, userDataDir: profile,
+      defaultViewport: null,
+      // The clipboard read back without the paste prompt a reader would see.
+      extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
+    });
+  } else {
+    const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+      defaultViewport: null });
+  }
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -48,8 +78,15 @@ export async function launch() {
 export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const seen = { requests: [], errors: [] };
-  page.on('request', (request) => seen.requests.push(request.url()));
+  // Firefox reports no request for a document read from disk; what it
+  // reports past that (anything the page asks for) is recorded all the same.
+  const seen = { requests: browserName === 'firefox' && url.startsWith('file:') ? [url] : [],
+    errors: [] };
+  // A data: address (the page's inline icon, which Firefox reports) is no
+  // request of anything outside the page.
+  page.on('request', (request) => {
+    if (!request.url().startsWith('data:')) seen.requests.push(request.url());
+  });
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warn') seen.errors.push(message.text());
   });
