@@ -53,15 +53,17 @@ const scripts = {
   PAGE_JS: script(['console.js', 'share.js', 'page.js', 'site.js'].map(source).join('\n')),
 };
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-const csp = [
+// `site`: the page with its site, whose manifest names icons of its own.
+const csp = (site) => [
   "default-src 'none'",
   // Exactly the page's scripts, and the compiling of its WebAssembly.
   `script-src ${Object.values(scripts).map(hash).join(' ')} 'wasm-unsafe-eval'`,
   // The terminal sets its own styles as it draws.
   "style-src 'unsafe-inline'",
   "connect-src 'none'",
-  // The page's icon, inline; nothing else.
-  'img-src data:',
+  // The page's icon, inline; with its site, also the icons of its manifest,
+  // which chromium loads under the page's policy.
+  site ? "img-src 'self' data:" : 'img-src data:',
   // Served with its site: its manifest, and the service worker beside it.
   "manifest-src 'self'",
   "worker-src 'self'",
@@ -71,7 +73,6 @@ const csp = [
 ].join('; ');
 
 const fills = {
-  CSP: csp,
   TITLE: escapeHtml(texts.titulo),
   ICON: `data:image/svg+xml,${encodeURIComponent(iconSvg())}`,
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),
@@ -85,7 +86,7 @@ const fill = (more) => source('page.html').replace(/@([A-Z_]+)@/g, (whole, name)
 });
 // On its own the page names no manifest: from disk, or alone on a server,
 // it has no site to install or keep.
-writeFileSync(values.out, fill({ MANIFEST: '' }));
+writeFileSync(values.out, fill({ CSP: csp(false), MANIFEST: '' }));
 
 if (values.site) {
   const icons = [
@@ -112,7 +113,8 @@ if (values.site) {
     })),
   };
   const files = {
-    'index.html': fill({ MANIFEST: '<link rel="manifest" href="manifest.webmanifest">' }),
+    'index.html': fill({ CSP: csp(true),
+      MANIFEST: '<link rel="manifest" href="manifest.webmanifest">' }),
     'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n`,
     ...Object.fromEntries(icons.map(({ src, size, purpose }) =>
       [src, iconPng(size, { maskable: purpose === 'maskable' })])),

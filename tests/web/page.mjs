@@ -4,9 +4,10 @@
 // colour of each character).
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -185,4 +186,45 @@ export function columnsShown(page, row = 4) {
     const screen = document.querySelector('.xterm-screen').getBoundingClientRect().width;
     return Math.round(screen / (width / count));
   }, row - 1);
+}
+
+// The site folder that the build fills, build/web/site/.
+export const siteFolder = join(build, 'site');
+
+// A static web server on 127.0.0.1 alone, as any host would serve files:
+// `files` maps each address's path to the file sent for it; anything else
+// is 404. `asked` records every path asked for; `stop()` takes the server
+// off the network, open connections and all.
+export async function serve(files) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const asked = [];
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://host').pathname;
+    asked.push(path);
+    const file = files[path];
+    if (!file) {
+      response.writeHead(404, { 'content-type': 'text/plain' });
+      response.end('not here');
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream',
+      'cache-control': 'no-cache' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const stop = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections();
+  });
+  return { base, asked, stop };
+}
+
+// The site folder as a host serves it: each file by its name, the page by
+// the folder's own address too.
+export function siteFiles() {
+  const files = { '/': join(siteFolder, 'index.html') };
+  for (const name of readdirSync(siteFolder)) files[`/${name}`] = join(siteFolder, name);
+  return files;
 }
