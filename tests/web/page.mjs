@@ -75,10 +75,13 @@ export async function launch() {
 }
 
 // A page of `browser` with the built file open, every request and console
-// message recorded. `viewport` as puppeteer takes it.
-export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl) {
+// message recorded. `viewport` as puppeteer takes it; `prepare(page)`, when
+// given, runs before the page is opened.
+export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl,
+  prepare = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   // Firefox reports no request for a document read from disk; what it
   // reports past that (anything the page asks for) is recorded all the same.
   const seen = { requests: browserName === 'firefox' && url.startsWith('file:') ? [url] : [],
@@ -227,4 +230,12 @@ export function siteFiles() {
   const files = { '/': join(siteFolder, 'index.html') };
   for (const name of readdirSync(siteFolder)) files[`/${name}`] = join(siteFolder, name);
   return files;
+}
+
+// Lets the pages of `origin` read the clipboard back, as a test must.
+// Firefox allows it through its profile (see launch()).
+export async function allowClipboard(browser, origin) {
+  if (browserName !== 'chromium') return;
+  await browser.defaultBrowserContext().overridePermissions(origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 }
