@@ -219,10 +219,10 @@ describe('the console', () => {
           else window.addEventListener('load', done);
         }));
         await new Promise((r) => setTimeout(r, 500));
+        assert.deepEqual(page.seen.errors, [], `errors and warnings in ${browserName}'s console`);
+        if (host) assert.ok(!host.asked.includes('/favicon.ico'), 'no /favicon.ico asked for');
         const icon = await page.$eval('link[rel="icon"]', (link) => link.href).catch(() => null);
         assert.match(icon ?? '', /^data:image\/svg\+xml,/, 'an inline icon');
-        if (host) assert.ok(!host.asked.includes('/favicon.ico'), 'no /favicon.ico asked for');
-        assert.deepEqual(page.seen.errors, [], `errors and warnings in ${browserName}'s console`);
         await page.close();
       } finally {
         await host?.stop();
