@@ -8,6 +8,7 @@
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
+import { isDeepStrictEqual } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
 import {
@@ -205,9 +206,12 @@ describe('the window', () => {
     await until(page, (r) => r[6] === 'abr', 'the echo');
 
     await page.setViewport({ width: 390, height: 844 });
-    const narrow = await until(page, (r) => r[3].length < texts.ajuda.length, 'the screen narrower');
-    const columns = [...narrow[3]].length;
+    const narrower = await until(page, (r) => r[3].length < texts.ajuda.length, 'the screen narrower');
+    const columns = [...narrower[3]].length;
     assert.ok(columns < 80 && columns >= 30, `${columns} columns`);
+    // The rows are drawn a frame or two apart: the screen as it settles.
+    const narrow = await until(page, (r) => isDeepStrictEqual(r, screenOf(columns, 'abr')),
+      'the screen laid out for its width', 1000).catch(() => rows(page));
     assert.deepEqual(narrow, screenOf(columns, 'abr'));
     assert.equal(await columnsShown(page), columns);
 

@@ -100,10 +100,11 @@ export async function open(browser, viewport = { width: 1280, height: 800 }, url
   return page;
 }
 
-// The terminal's rows as drawn, trailing blanks cut.
+// The terminal's rows as drawn, trailing blanks cut. (Read in the page in
+// one go: handles to each row cost a round trip each over WebDriver BiDi.)
 export function rows(page) {
-  return page.$$eval('.xterm-rows > div', (divs) =>
-    divs.map((div) => div.textContent.replace(/\u00a0/g, ' ').replace(/ +$/, '')));
+  return page.evaluate(() => [...document.querySelectorAll('.xterm-rows > div')].map((div) =>
+    div.textContent.replace(/\u00a0/g, ' ').replace(/ +$/, '')));
 }
 
 // Waits until `test(rows)` holds; fails with the screen as it stood.
@@ -122,7 +123,8 @@ export async function until(page, test, what, timeout = 5000) {
 
 // The colour (CSS rgb()) of each non-blank character of row `row` (1-based).
 export function colours(page, row) {
-  return page.$$eval('.xterm-rows > div', (divs, index) => {
+  return page.evaluate((index) => {
+    const divs = document.querySelectorAll('.xterm-rows > div');
     const out = [];
     for (const span of divs[index].querySelectorAll('span')) {
       const colour = getComputedStyle(span).color;
@@ -179,7 +181,8 @@ export async function typeAcuteAAsInsertedText(page) {
 // The columns of the terminal as drawn: the screen's width over the width
 // of a cell, measured on the characters of row `row` (1-based).
 export function columnsShown(page, row = 4) {
-  return page.$$eval('.xterm-rows > div', (divs, index) => {
+  return page.evaluate((index) => {
+    const divs = document.querySelectorAll('.xterm-rows > div');
     let width = 0;
     let count = 0;
     for (const span of divs[index].querySelectorAll('span')) {
