@@ -53,17 +53,15 @@ const scripts = {
   PAGE_JS: script(['console.js', 'share.js', 'page.js', 'site.js'].map(source).join('\n')),
 };
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
-// `site`: the page with its site, whose manifest names icons of its own.
-const csp = (site) => [
+const csp = [
   "default-src 'none'",
   // Exactly the page's scripts, and the compiling of its WebAssembly.
   `script-src ${Object.values(scripts).map(hash).join(' ')} 'wasm-unsafe-eval'`,
   // The terminal sets its own styles as it draws.
   "style-src 'unsafe-inline'",
   "connect-src 'none'",
-  // The page's icon, inline; with its site, also the icons of its manifest,
-  // which chromium loads under the page's policy.
-  site ? "img-src 'self' data:" : 'img-src data:',
+  // The page's icon, inline (with its site, see below).
+  'img-src data:',
   // Served with its site: its manifest, and the service worker beside it.
   "manifest-src 'self'",
   "worker-src 'self'",
@@ -73,12 +71,15 @@ const csp = (site) => [
 ].join('; ');
 
 const fills = {
+  CSP: csp,
   TITLE: escapeHtml(texts.titulo),
-  ICON: `data:image/svg+xml,${encodeURIComponent(iconSvg())}`,
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),
-  PAGE_CSS: `${source('page.css')}\n${source('share.css')}`,
+  PAGE_CSS: source('page.css'),
   ...scripts,
 };
+// "Compartilhar"'s style after the page's, and the page's icon, inline.
+fills.PAGE_CSS += `\n${source('share.css')}`;
+fills.ICON = `data:image/svg+xml,${encodeURIComponent(iconSvg())}`;
 const fill = (more) => source('page.html').replace(/@([A-Z_]+)@/g, (whole, name) => {
   const all = { ...fills, ...more };
   if (!(name in all)) throw new Error(`assemble.mjs: nothing to put for ${whole}`);
@@ -86,7 +87,7 @@ const fill = (more) => source('page.html').replace(/@([A-Z_]+)@/g, (whole, name)
 });
 // On its own the page names no manifest: from disk, or alone on a server,
 // it has no site to install or keep.
-writeFileSync(values.out, fill({ CSP: csp(false), MANIFEST: '' }));
+writeFileSync(values.out, fill({ MANIFEST: '' }));
 
 if (values.site) {
   const icons = [
@@ -113,7 +114,9 @@ if (values.site) {
     })),
   };
   const files = {
-    'index.html': fill({ CSP: csp(true),
+    // Its policy lets the icons of its manifest load too: chromium loads
+    // them under the page's policy.
+    'index.html': fill({ CSP: csp.replace('img-src data:', "img-src 'self' data:"),
       MANIFEST: '<link rel="manifest" href="manifest.webmanifest">' }),
     'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n`,
     ...Object.fromEntries(icons.map(({ src, size, purpose }) =>
