@@ -6,7 +6,8 @@
 //   node --test tests/web/site.test.mjs   (after cmake --workflow --preset web)
 
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
@@ -177,6 +178,59 @@ describe('served by a static host', () => {
     assert.ok(page.seen.requests.every((url) => url.startsWith(`${host.base}/`)),
       `only its own origin: ${page.seen.requests.join(' ')}`);
     assert.deepEqual(page.seen.errors, [], 'errors and warnings in the console');
+    await page.close();
+  });
+});
+
+describe('a new build on the host', () => {
+  let host;
+  let files;
+  let folder;
+  before(async () => {
+    files = siteFiles();
+    host = await serve(files);
+    // The next build: another page, and the service worker that says so.
+    folder = mkdtempSync(join(tmpdir(), 'quiravel-site-'));
+    const page = readFileSync(files['/index.html'], 'utf8').replace(/<title>[^<]*<\/title>/,
+      '<title>a new build</title>');
+    const worker = readFileSync(files['/sw.js'], 'utf8').replace(/^const version = '([^']*)'/,
+      "const version = 'next-$1'");
+    writeFileSync(join(folder, 'index.html'), page);
+    writeFileSync(join(folder, 'sw.js'), worker);
+  });
+  after(async () => {
+    await host?.stop();
+    rmSync(folder, { recursive: true, force: true });
+  });
+
+  test('replaces the kept site: the new page shown, the old cache gone', async () => {
+    const page = await open(browser, desktop, `${host.base}/`);
+    await promptShown(page);
+    const cachesNow = () => page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return caches.keys();
+    });
+    const first = await page.waitForFunction(async () => {
+      await navigator.serviceWorker.ready;
+      return (await caches.keys()).length === 1 && navigator.serviceWorker.controller !== null;
+    }, { timeout: 5000 }).then(() => cachesNow());
+
+    files['/'] = files['/index.html'] = join(folder, 'index.html');
+    files['/sw.js'] = join(folder, 'sw.js');
+    // The visit after the build finds the new worker; the one after it shows the new page.
+    await page.reload();
+    await promptShown(page);
+    await page.waitForFunction(async (old) => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] !== old;
+    }, { timeout: 5000 }, first[0]);
+    await page.reload();
+    await promptShown(page);
+    assert.equal(await page.title(), 'a new build');
+    const now = await cachesNow();
+    assert.equal(now.length, 1, 'one cache kept');
+    assert.notEqual(now[0], first[0], 'the old cache gone');
+    assert.deepEqual(page.seen.errors, []);
     await page.close();
   });
 });
