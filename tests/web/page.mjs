@@ -1,7 +1,9 @@
 // The built page in Debian's chromium or firefox-esr, headless, through
-// puppeteer-core: the browser found on PATH, a fresh profile each launch, and the screen read
-// from the page as a reader sees it (the rows the terminal draws, and the
-// colour of each character).
+// puppeteer-core: the browser found on PATH, a fresh profile each launch,
+// the screen read from the page as a reader sees it (the rows the terminal
+// draws, and the colour of each character), and a static server for it.
+// Firefox runs with puppeteer's own preferences, which turn off its
+// updates, telemetry and the rest of what it would fetch by itself.
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
