@@ -1,16 +1,23 @@
 // Assembles the one self-contained page: the template with the terminal's
 // script and style, the program (its JavaScript and its WebAssembly, the
 // latter in base64), the page's glue, the title from the program's texts,
-// and a Content-Security-Policy that allows exactly these scripts and no
-// connection of any kind.
+// its icon inline, and a Content-Security-Policy that allows exactly these
+// scripts and no connection of any kind.
+//
+// With --site, also the folder that a static host serves: the same page as
+// index.html with its web app manifest beside it, the icons that the
+// manifest names, and the service worker that keeps them all for offline.
 //
 //   node assemble.mjs --program quiravel.js --texts texts.json --xterm DIR \
-//        --version 1.0.0 --out quiravel.html page.html page.css page.js console.js
+//        --version 1.0.0 --out quiravel.html [--site DIR] page.html page.css share.css \
+//        console.js share.js page.js site.js sw.js
 
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
-import { basename } from 'node:path';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { basename, join } from 'node:path';
 import { parseArgs } from 'node:util';
+
+import { iconPng, iconSvg } from './icon.mjs';
 
 const { values, positionals } = parseArgs({
   options: {
@@ -19,6 +26,7 @@ const { values, positionals } = parseArgs({
     xterm: { type: 'string' },
     out: { type: 'string' },
     version: { type: 'string' },
+    site: { type: 'string' },
   },
   allowPositionals: true,
 });
@@ -43,7 +51,7 @@ const wasm = readFileSync(values.program.replace(/\.js$/, '.wasm')).toString('ba
 const scripts = {
   XTERM_JS: script(read(`${values.xterm}/lib/xterm.js`)),
   PROGRAM_JS: script(`const quiravelWasm = "${wasm}";\n${read(values.program)}`),
-  PAGE_JS: script(`${source('console.js')}\n${source('page.js')}`),
+  PAGE_JS: script(['console.js', 'share.js', 'page.js', 'site.js'].map(source).join('\n')),
 };
 const hash = (text) => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 const csp = [
@@ -53,7 +61,11 @@ const csp = [
   // The terminal sets its own styles as it draws.
   "style-src 'unsafe-inline'",
   "connect-src 'none'",
-  "img-src 'none'",
+  // The page's icon, inline (with its site, see below).
+  'img-src data:',
+  // Served with its site: its manifest, and the service worker beside it.
+  "manifest-src 'self'",
+  "worker-src 'self'",
   "font-src 'none'",
   "form-action 'none'",
   "base-uri 'none'",
@@ -67,8 +79,58 @@ const fills = {
   PAGE_CSS: source('page.css'),
   ...scripts,
 };
-const page = source('page.html').replace(/@([A-Z_]+)@/g, (whole, name) => {
-  if (!(name in fills)) throw new Error(`assemble.mjs: nothing to put for ${whole}`);
-  return fills[name];
+// "Compartilhar"'s style after the page's, and the page's icon, inline.
+fills.PAGE_CSS += `\n${source('share.css')}`;
+fills.ICON = `data:image/svg+xml,${encodeURIComponent(iconSvg())}`;
+const fill = (more) => source('page.html').replace(/@([A-Z_]+)@/g, (whole, name) => {
+  const all = { ...fills, ...more };
+  if (!(name in all)) throw new Error(`assemble.mjs: nothing to put for ${whole}`);
+  return all[name];
 });
-writeFileSync(values.out, page);
+// On its own the page names no manifest: from disk, or alone on a server,
+// it has no site to install or keep.
+writeFileSync(values.out, fill({ MANIFEST: '' }));
+
+if (values.site) {
+  const icons = [
+    { src: 'icon-192.png', size: 192, purpose: 'any' },
+    { src: 'icon-512.png', size: 512, purpose: 'any' },
+    { src: 'icon-maskable-512.png', size: 512, purpose: 'maskable' },
+  ];
+  // The colours of the page's own screen and bar.
+  const black = '#000000';
+  const manifest = {
+    id: './',
+    name: texts.titulo,
+    // The program's name, as the title begins with it.
+    short_name: texts.titulo.split(' - ')[0],
+    lang: 'pt-BR',
+    dir: 'ltr',
+    start_url: './',
+    scope: './',
+    display: 'standalone',
+    background_color: black,
+    theme_color: black,
+    icons: icons.map(({ src, size, purpose }) => ({
+      src, sizes: `${size}x${size}`, type: 'image/png', purpose,
+    })),
+  };
+  const files = {
+    // Its policy lets the icons of its manifest load too: chromium loads
+    // them under the page's policy.
+    'index.html': fill({ CSP: csp.replace('img-src data:', "img-src 'self' data:"),
+      MANIFEST: '<link rel="manifest" href="manifest.webmanifest">' }),
+    'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n`,
+    ...Object.fromEntries(icons.map(({ src, size, purpose }) =>
+      [src, iconPng(size, { maskable: purpose === 'maskable' })])),
+  };
+  // What the service worker keeps: the page by its folder's address, the
+  // rest by their names; the cache is named after their contents.
+  const kept = ['./', ...Object.keys(files).filter((name) => name !== 'index.html')];
+  const version = createHash('sha256');
+  for (const name of Object.keys(files).sort()) version.update(name).update(files[name]);
+  files['sw.js'] = `const version = '${version.digest('hex').slice(0, 16)}';\n`
+    + `const files = ${JSON.stringify(kept)};\n${source('sw.js')}`;
+  mkdirSync(values.site, { recursive: true });
+  for (const [name, data] of Object.entries(files)) writeFileSync(join(values.site, name), data);
+}

@@ -42,6 +42,10 @@
   });
   term.open(box);
 
+  // "Compartilhar", offered with "Nova consulta" after the answer.
+  const share = quiravelShare(term, document.getElementById('compartilhar'),
+    document.getElementById('copiado'));
+
   // Screen-reader mode drops the characters that arrive as plain inserted
   // text (on-screen keyboards, dictation, emoji pickers), with no key event
   // that the terminal took them from; they are handed to it here, so every
@@ -124,9 +128,11 @@
 
   const start = () => {
     again.disabled = true;
+    share.withdraw();
     const platform = quiravelPlatform(term, () => {
       run = null;
       again.disabled = false;
+      share.offer();
       again.focus();
     });
     run = platform;

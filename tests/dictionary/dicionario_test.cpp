@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "codepage/cp850_literal.hpp"
@@ -281,6 +283,77 @@ TEST(Dicionario, InterpretationsSpeakAsTheEditionDoes) {
         }
     }
     EXPECT_EQ(lidas, total_de_verbetes - edicao.remissivas - edicao.mesmo_significado);
+}
+
+// The words that a text sends the reader to: after "V." ("V. cama e
+// doença.", "Aves de rapina: V. águia.") and after the same-meaning openings.
+std::vector<std::string> remissoes(std::string_view texto) {
+    constexpr std::string_view aberturas[] = {"V. ", "V ", "O mesmo significado de ",
+                                              "Mesmo significado que "};
+    std::vector<std::string> nomes;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        for (const std::string_view abertura : aberturas) {
+            if (texto.substr(i).starts_with(abertura) && (i == 0 || texto[i - 1] == ' ')) {
+                std::string_view resto = texto.substr(i + abertura.size());
+                resto = resto.substr(0, resto.find(". "));
+                if (resto.ends_with('.')) resto.remove_suffix(1);
+                // "fogo, fósforo, incêndio", "barro e lama": one name each.
+                while (!resto.empty()) {
+                    std::size_t fim = std::min(resto.find(", "), resto.find(" e "));
+                    nomes.emplace_back(resto.substr(0, fim));
+                    if (fim == std::string_view::npos) break;
+                    resto.remove_prefix(fim + (resto[fim] == ',' ? 2 : 3));
+                }
+                break;
+            }
+        }
+    }
+    return nomes;
+}
+
+// A reference that names a key of this edition leads the reader to a text
+// written for the word that sent them there: "afiar" finds "Amolar ou afiar",
+// "adaga" and "alfanje" find pictures of their own under "arma branca".
+TEST(Dicionario, ReferencesToKeysLeadToTextsThatServeTheReferringWord) {
+    struct Remissao {
+        const char* de;        // the key whose text holds the reference
+        const char* para;      // the key it names
+        const char* menciona;  // what the named key's text says of the first
+    };
+    const Remissao servidas[] = {
+        {u8"adaga"_cp850, u8"arma branca"_cp850, u8"adaga"_cp850},
+        {u8"aeroplano"_cp850, u8"avião"_cp850, u8"avião"_cp850},
+        {u8"afiar"_cp850, u8"amolar"_cp850, u8"afiar"_cp850},
+        {u8"agilidade"_cp850, u8"acrobacia"_cp850, u8"acrobacia"_cp850},
+        {u8"alfanje"_cp850, u8"arma branca"_cp850, u8"Alfanje"_cp850},
+        {u8"aliança"_cp850, u8"anel"_cp850, u8"aliança"_cp850},
+        {u8"amanhecer"_cp850, u8"alvorada"_cp850, u8"Alvorada"_cp850},
+        {u8"apelido"_cp850, u8"alcunha"_cp850, u8"apelido"_cp850},
+        {u8"arara"_cp850, u8"aves"_cp850, u8"Araras"_cp850},
+        {u8"atriz"_cp850, u8"ator"_cp850, u8"atriz"_cp850},
+        {u8"aves"_cp850, u8"águia"_cp850, u8"Águia"_cp850},
+    };
+    std::set<std::pair<std::string, std::string>> esperadas;
+    for (const Remissao& r : servidas) {
+        esperadas.emplace(r.de, r.para);
+        EXPECT_NE(std::string_view{interpretar(r.para)}, nao_encontrada) << r.para;
+        EXPECT_NE(std::string_view{interpretar(r.para)}.find(r.menciona), std::string_view::npos)
+            << r.de << " -> " << r.para << ": " << interpretar(r.para);
+    }
+    // Every reference of the table to one of its own keys is one of those.
+    std::set<std::pair<std::string, std::string>> achadas;
+    for (const verbete& v : dicionario)
+        for (const std::string& nome : remissoes(v.interpretacao))
+            if (std::string_view{interpretar(nome.c_str())} != nao_encontrada)
+                achadas.emplace(v.palavra, nome);
+    EXPECT_EQ(achadas, esperadas);
+
+    // "almoço" names "alimento", which no key equals; the key is the plural,
+    // and its text speaks of the lunch.
+    EXPECT_EQ(remissoes(interpretar(u8"almoço"_cp850)), std::vector<std::string>{"alimento"});
+    EXPECT_EQ(std::string_view{interpretar("alimento")}, nao_encontrada);
+    EXPECT_NE(std::string_view{interpretar("alimentos")}.find(u8"Almoçar"_cp850),
+              std::string_view::npos);
 }
 
 TEST(Interpretar, EveryKeyFindsItsOwnEntry) {

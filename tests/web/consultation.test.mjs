@@ -8,11 +8,12 @@
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { readFileSync } from 'node:fs';
+import { isDeepStrictEqual } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  colours, columnsShown, launch, open, pagePath, pageUrl, prompt, promptShown, rows, texts,
-  typeAcuteAAsInsertedText, typeAcuteAByComposition, typeAcuteAByKeys, until, wrapped,
+  colours, columnsShown, launch, needsCdp, open, pagePath, pageUrl, prompt, promptShown, rows,
+  texts, typeAcuteAAsInsertedText, typeAcuteAByComposition, typeAcuteAByKeys, until, wrapped,
 } from './page.mjs';
 
 const desktop = { width: 1280, height: 800 };
@@ -122,9 +123,12 @@ describe('a consultation', () => {
   const cases = [
     { name: 'ABACATE in capitals finds abacate', type: keys('ABACATE\r'), echo: 'ABACATE',
       answer: answerOf('abacate') },
-    ...[['as a key event', typeAcuteAByKeys], ['by composition', typeAcuteAByComposition],
-      ['as inserted text', typeAcuteAAsInsertedText]].map(([how, typeA]) => ({
+    // A dead key and a composition are sent through chromium's protocol.
+    ...[['as a key event', typeAcuteAByKeys, needsCdp],
+      ['by composition', typeAcuteAByComposition, needsCdp],
+      ['as inserted text', typeAcuteAAsInsertedText, false]].map(([how, typeA, skip]) => ({
       name: `"água" with its "á" ${how} is found`,
+      skip,
       type: async (page) => {
         await typeA(page);
         await page.keyboard.type('gua\r');
@@ -161,7 +165,7 @@ describe('a consultation', () => {
       echo: 'abrir', answer: answerOf('abrir') },
   ];
   for (const c of cases) {
-    test(c.name, async () => {
+    test(c.name, { skip: c.skip }, async () => {
       const page = await open(browser, desktop);
       await promptShown(page);
       await c.type(page);
@@ -202,9 +206,12 @@ describe('the window', () => {
     await until(page, (r) => r[6] === 'abr', 'the echo');
 
     await page.setViewport({ width: 390, height: 844 });
-    const narrow = await until(page, (r) => r[3].length < texts.ajuda.length, 'the screen narrower');
-    const columns = [...narrow[3]].length;
+    const narrower = await until(page, (r) => r[3].length < texts.ajuda.length, 'the screen narrower');
+    const columns = [...narrower[3]].length;
     assert.ok(columns < 80 && columns >= 30, `${columns} columns`);
+    // The rows are drawn a frame or two apart: the screen as it settles.
+    const narrow = await until(page, (r) => isDeepStrictEqual(r, screenOf(columns, 'abr')),
+      'the screen laid out for its width', 1000).catch(() => rows(page));
     assert.deepEqual(narrow, screenOf(columns, 'abr'));
     assert.equal(await columnsShown(page), columns);
 
@@ -291,7 +298,7 @@ describe('after the answer', () => {
     await new Promise((r) => setTimeout(r, 200));
     assert.deepEqual(await rows(page), answered);
 
-    for (const [key, word] of [['Enter', 'azul'], ['Space', 'água']]) {
+    for (const [key, word] of [['Enter', 'azul'], [' ', 'água']]) {
       await page.focus('#nova');
       await page.keyboard.press(key);
       assert.deepEqual(await until(page, (r) => r[5] === prompt && r[9] === '', 'a new screen'),
@@ -313,13 +320,19 @@ describe('the release', () => {
     test(`its version under the button, inside the window of ${name}`, async () => {
       const page = await open(browser, viewport);
       await promptShown(page);
-      const shown = await page.evaluate(() => {
+      const measure = () => page.evaluate(() => {
         const line = document.getElementById('versao');
         const button = document.getElementById('nova').getBoundingClientRect();
         const box = line.getBoundingClientRect();
         return { text: line.textContent, top: box.top, bottom: box.bottom, buttonBottom: button.bottom,
           visible: getComputedStyle(line).visibility };
       });
+      // The screen may be fitted again once the font is in (Firefox does).
+      let shown = await measure();
+      for (const end = Date.now() + 5000; shown.bottom > viewport.height && Date.now() < end;) {
+        await new Promise((r) => setTimeout(r, 50));
+        shown = await measure();
+      }
       assert.equal(shown.text, `quiravel ${version}`);
       assert.equal(shown.visible, 'visible');
       assert.ok(shown.top >= shown.buttonBottom, 'under the button');

@@ -1,12 +1,15 @@
-// The built page in Debian's chromium, headless, through puppeteer-core: the
-// browser found on PATH, a fresh profile each launch, and the screen read
-// from the page as a reader sees it (the rows the terminal draws, and the
-// colour of each character).
+// The built page in Debian's chromium or firefox-esr, headless, through
+// puppeteer-core: the browser found on PATH, a fresh profile each launch,
+// the screen read from the page as a reader sees it (the rows the terminal
+// draws, and the colour of each character), and a static server for it.
+// Firefox runs with puppeteer's own preferences, which turn off its
+// updates, telemetry and the rest of what it would fetch by itself.
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -17,24 +20,54 @@ export const pageUrl = pathToFileURL(pagePath).href;
 export const texts = JSON.parse(readFileSync(join(build, 'texts.json'), 'utf8'));
 export const prompt = texts.pedido.replace(/\n$/, '');
 
-export function chromiumPath() {
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+// The browser that the tests drive: QUIRAVEL_BROWSER=chromium (the default)
+// or firefox, Debian's firefox-esr over WebDriver BiDi. The Chrome DevTools
+// Protocol, which some tests need, is chromium's alone.
+export const browserName = process.env.QUIRAVEL_BROWSER ?? 'chromium';
+if (!['chromium', 'firefox'].includes(browserName)) {
+  throw new Error(`QUIRAVEL_BROWSER=${browserName}: chromium or firefox`);
+}
+export const hasCdp = browserName === 'chromium';
+// For a test that needs chromium's protocol: the reason it skips elsewhere.
+export const needsCdp = hasCdp ? false : `needs the Chrome DevTools Protocol, which ${browserName} lacks`;
+
+function onPath(names, install) {
+  for (const name of names) {
     try {
       return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
     } catch {
       // not this one
     }
   }
-  throw new Error('no chromium on PATH: apt-get install -y chromium');
+  throw new Error(`no ${names[0]} on PATH: apt-get install -y ${install}`);
 }
 
+export function chromiumPath() {
+  return onPath(['chromium', 'chromium-browser', 'google-chrome'], 'chromium');
+}
+
+export function firefoxPath() {
+  return onPath(['firefox-esr', 'firefox'], 'firefox-esr');
+}
+
+// The browser, headless, with a profile of its own that goes with it.
 export async function launch() {
-  const profile = mkdtempSync(join(tmpdir(), 'quiravel-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-    defaultViewport: null });
+  const profile = mkdtempSync(join(tmpdir(), `quiravel-${browserName}-`));
+  let browser;
+  if (browserName === 'firefox') {
+    browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: firefoxPath(), headless: true, userDataDir: profile,
+      defaultViewport: null,
+      // The clipboard read back without the paste prompt a reader would see.
+      extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
+    });
+  } else {
+    const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+    if (process.getuid?.() === 0) args.push('--no-sandbox');
+    browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+      defaultViewport: null });
+  }
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -44,12 +77,22 @@ export async function launch() {
 }
 
 // A page of `browser` with the built file open, every request and console
-// message recorded. `viewport` as puppeteer takes it.
-export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl) {
+// message recorded. `viewport` as puppeteer takes it; `prepare(page)`, when
+// given, runs before the page is opened.
+export async function open(browser, viewport = { width: 1280, height: 800 }, url = pageUrl,
+  prepare = null) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
-  const seen = { requests: [], errors: [] };
-  page.on('request', (request) => seen.requests.push(request.url()));
+  if (prepare) await prepare(page);
+  // Firefox reports no request for a document read from disk; what it
+  // reports past that (anything the page asks for) is recorded all the same.
+  const seen = { requests: browserName === 'firefox' && url.startsWith('file:') ? [url] : [],
+    errors: [] };
+  // A data: address (the page's inline icon, which Firefox reports) is no
+  // request of anything outside the page.
+  page.on('request', (request) => {
+    if (!request.url().startsWith('data:')) seen.requests.push(request.url());
+  });
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warn') seen.errors.push(message.text());
   });
@@ -59,10 +102,11 @@ export async function open(browser, viewport = { width: 1280, height: 800 }, url
   return page;
 }
 
-// The terminal's rows as drawn, trailing blanks cut.
+// The terminal's rows as drawn, trailing blanks cut. (Read in the page in
+// one go: handles to each row cost a round trip each over WebDriver BiDi.)
 export function rows(page) {
-  return page.$$eval('.xterm-rows > div', (divs) =>
-    divs.map((div) => div.textContent.replace(/\u00a0/g, ' ').replace(/ +$/, '')));
+  return page.evaluate(() => [...document.querySelectorAll('.xterm-rows > div')].map((div) =>
+    div.textContent.replace(/\u00a0/g, ' ').replace(/ +$/, '')));
 }
 
 // Waits until `test(rows)` holds; fails with the screen as it stood.
@@ -81,7 +125,8 @@ export async function until(page, test, what, timeout = 5000) {
 
 // The colour (CSS rgb()) of each non-blank character of row `row` (1-based).
 export function colours(page, row) {
-  return page.$$eval('.xterm-rows > div', (divs, index) => {
+  return page.evaluate((index) => {
+    const divs = document.querySelectorAll('.xterm-rows > div');
     const out = [];
     for (const span of divs[index].querySelectorAll('span')) {
       const colour = getComputedStyle(span).color;
@@ -138,7 +183,8 @@ export async function typeAcuteAAsInsertedText(page) {
 // The columns of the terminal as drawn: the screen's width over the width
 // of a cell, measured on the characters of row `row` (1-based).
 export function columnsShown(page, row = 4) {
-  return page.$$eval('.xterm-rows > div', (divs, index) => {
+  return page.evaluate((index) => {
+    const divs = document.querySelectorAll('.xterm-rows > div');
     let width = 0;
     let count = 0;
     for (const span of divs[index].querySelectorAll('span')) {
@@ -148,4 +194,53 @@ export function columnsShown(page, row = 4) {
     const screen = document.querySelector('.xterm-screen').getBoundingClientRect().width;
     return Math.round(screen / (width / count));
   }, row - 1);
+}
+
+// The site folder that the build fills, build/web/site/.
+export const siteFolder = join(build, 'site');
+
+// A static web server on 127.0.0.1 alone, as any host would serve files:
+// `files` maps each address's path to the file sent for it; anything else
+// is 404. `asked` records every path asked for; `stop()` takes the server
+// off the network, open connections and all.
+export async function serve(files) {
+  const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript',
+    '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const asked = [];
+  const server = createServer((request, response) => {
+    const path = new URL(request.url, 'http://host').pathname;
+    asked.push(path);
+    const file = files[path];
+    if (!file) {
+      response.writeHead(404, { 'content-type': 'text/plain' });
+      response.end('not here');
+      return;
+    }
+    response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream',
+      'cache-control': 'no-cache' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  const base = `http://127.0.0.1:${server.address().port}`;
+  const stop = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections();
+  });
+  return { base, asked, stop };
+}
+
+// The site folder as a host serves it: each file by its name, the page by
+// the folder's own address too.
+export function siteFiles() {
+  const files = { '/': join(siteFolder, 'index.html') };
+  for (const name of readdirSync(siteFolder)) files[`/${name}`] = join(siteFolder, name);
+  return files;
+}
+
+// Lets the pages of `origin` read the clipboard back, as a test must.
+// Firefox allows it through its profile (see launch()).
+export async function allowClipboard(browser, origin) {
+  if (browserName !== 'chromium') return;
+  await browser.defaultBrowserContext().overridePermissions(origin,
+    ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
 }
