@@ -30,10 +30,9 @@ release_in "$work/first/quiravel" "2001-02-03 04:05:06" 0022
 dist=$work/first/quiravel/build/dist
 echo "release made in $((SECONDS - start)) s"
 
-# What the release holds: the source and the page always, the site folder
-# where the web build makes one, the Windows zip where mingw-w64 can build it.
-expected=("$name.html" "$name.tar.gz")
-[[ ! -d $work/first/quiravel/build/dist-work/work/$name/build/web/site ]] || expected+=("$name-site.zip")
+# What the release holds: the source, the page and its site always, the
+# Windows zip where mingw-w64 can build it.
+expected=("$name.html" "$name-site.zip" "$name.tar.gz")
 if compgen -c x86_64-w64-mingw32-g++ >/dev/null && grep -q '"windows"' CMakePresets.json; then
     expected+=("$name-win64.zip")
 fi

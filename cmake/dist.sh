@@ -74,11 +74,8 @@ zip_folder() {
 # The page, as one file and as the site folder.
 (cd "$tree" && cmake --workflow --preset web)
 cp "$tree/build/web/quiravel.html" "$out/$name.html"
-if [[ -d $tree/build/web/site ]]; then
-    zip_folder "$out/$name-site.zip" "$tree/build/web/site" "$name-site"
-else
-    echo "dist: no site zip: this commit's web build makes no site folder, build/web/site"
-fi
+[[ -d $tree/build/web/site ]] || { echo "dist: the web build made no build/web/site" >&2; exit 1; }
+zip_folder "$out/$name-site.zip" "$tree/build/web/site" "$name-site"
 
 # The Windows console edition: its preset's zip, made again as above
 # (CPack keeps the files' own times and modes).
