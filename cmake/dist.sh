@@ -54,21 +54,20 @@ git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9
 tar -xzf "$out/$name.tar.gz" -C "$work"
 tree=$work/$name
 
-# A folder as a zip whose bytes depend on its files' contents alone: the
-# entries sorted, under one top folder, at the commit's time, folders and
-# executables rwxr-xr-x, other files rw-r--r--, no extra attributes (-X:
-# no owner, no other times).
+# A folder as a zip whose bytes depend on its files' contents alone, as the
+# Windows zip is made: the entries sorted, under one top folder, at the
+# commit's time, executables rwxr-xr-x, other files rw-r--r--, no extra
+# attributes (-X: no owner, no other times), no folder entries (-D).
 zip_folder() {
     local zip=$1 folder=$2 top=$3 stage=$work/zip
     rm -rf "$stage"
     mkdir -p "$stage/$top"
     cp -R "$folder/." "$stage/$top/"
-    find "$stage/$top" -type d -exec chmod 0755 {} +
     find "$stage/$top" -type f -perm /0111 -exec chmod 0755 {} +
     find "$stage/$top" -type f ! -perm /0111 -exec chmod 0644 {} +
     find "$stage/$top" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
     rm -f "$zip"
-    (cd "$stage" && find "$top" -print | sort | zip -q -X -9 -@ "$zip")
+    (cd "$stage" && find "$top" -type f -print | sort | zip -q -X -D -9 -@ "$zip")
 }
 
 # The page, as one file and as the site folder.
@@ -77,24 +76,18 @@ cp "$tree/build/web/quiravel.html" "$out/$name.html"
 [[ -d $tree/build/web/site ]] || { echo "dist: the web build made no build/web/site" >&2; exit 1; }
 zip_folder "$out/$name-site.zip" "$tree/build/web/site" "$name-site"
 
-# The Windows console edition: its preset's zip, made again as above
-# (CPack keeps the files' own times and modes).
+# The Windows console edition: the zip that its preset's workflow makes
+# (cmake/windows-zip.cmake), the same bytes from the same files and
+# SOURCE_DATE_EPOCH.
 if ! compgen -c x86_64-w64-mingw32-g++ >/dev/null; then
     echo "dist: no Windows zip: x86_64-w64-mingw32-g++ is not here (Debian: g++-mingw-w64-x86-64)"
 elif ! (cd "$tree" && cmake --list-presets=workflow) | grep -q '"windows"'; then
     echo "dist: no Windows zip: this commit has no windows preset"
 else
     (cd "$tree" && cmake --workflow --preset windows)
-    cpack_zip=$(find "$tree/build/windows" -maxdepth 2 -name "$name-win64.zip" -print -quit)
-    [[ -n $cpack_zip ]] || { echo "dist: the windows preset made no $name-win64.zip" >&2; exit 1; }
-    rm -rf "$work/win64"
-    mkdir -p "$work/win64"
-    unzip -q "$cpack_zip" -d "$work/win64"
-    [[ -d $work/win64/$name-win64 ]] || {
-        echo "dist: $cpack_zip holds no folder $name-win64/" >&2
-        exit 1
-    }
-    zip_folder "$out/$name-win64.zip" "$work/win64/$name-win64" "$name-win64"
+    zip=$tree/build/windows/$name-win64.zip
+    [[ -f $zip ]] || { echo "dist: the windows preset made no $zip" >&2; exit 1; }
+    cp "$zip" "$out/"
 fi
 
 (cd "$out" && ls | sort | grep -vx SHA256SUMS | xargs sha256sum -- >SHA256SUMS)
