@@ -11,10 +11,6 @@ Size screen_size(Size window) {
     return {std::clamp(window.columns, 1, max_columns), std::clamp(window.rows, 1, max_rows)};
 }
 
-// A terminal cannot tell the colour under its cursor; start from light grey
-// on black, painted, so that the texts stay readable on any theme.
-constexpr Attribute starting_attribute = light_grey_on_black;
-
 constexpr unsigned platform_actions = restore_modes | stop_self | wait_for_foreground | enter_raw;
 
 }  // namespace
@@ -30,7 +26,10 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
     : platform_(platform),
       cells_(cells),
       shown_(shown),
-      screen_(cells, size.columns, size.rows, starting_attribute),
+      // Where the display cannot tell the colour under its cursor, light
+      // grey on black, painted, so that the texts stay readable on any theme.
+      starting_attribute_(platform.starting_attribute()),
+      screen_(cells, size.columns, size.rows, starting_attribute_),
       // A screen shorter than the window cannot scroll it with line feeds.
       renderer_(shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
@@ -158,7 +157,10 @@ void Console::handle(Happening happening) {
     platform_.enter(phase_, next.actions & platform_actions);
     if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
     if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
-    if ((next.actions & repaint) != 0) renderer_.forget();
+    if ((next.actions & repaint) != 0) {
+        renderer_.forget();
+        screen_.touch_all();
+    }
 }
 
 void Console::lay_out_again() {
@@ -170,7 +172,7 @@ void Console::lay_out_again() {
     // it keeps its size, and is repainted as it stands.
     if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
         return;
-    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute};
+    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute_};
     renderer_ = Renderer{shown_, size.columns, size.rows, size.rows == window.rows};
     for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
     if (reader_) {
@@ -183,12 +185,20 @@ void Console::render() {
     // Away, the screen is not the program's to write; it is sent whole when
     // the program has the terminal again.
     if (dead_ || phase_ != Phase::raw) return;
-    if (renderer_.render(screen_, output_)) {
+    if (show()) {
         shown_once_ = true;
         return;
     }
     whole_ = false;
     if (!shown_once_) dead_ = true;
+}
+
+bool Console::show() {
+    if (!platform_.takes_cells()) return renderer_.render(screen_, output_);
+    const Changes changes = screen_.take_changes();
+    if (platform_.show(screen_, changes.first_row, changes.last_row)) return true;
+    screen_.touch_all();  // what the display shows is not known
+    return false;
 }
 
 void Console::discard_pasted_input() {

@@ -68,6 +68,15 @@ class Platform {
     // enter_raw). Closing is this with Phase::closed, the last call.
     virtual void enter(Phase phase, unsigned actions) = 0;
 
+    // The attribute the screen starts in: what the display shows under its
+    // cursor, where it can tell (a console's buffer). A terminal cannot.
+    virtual Attribute starting_attribute() { return light_grey_on_black; }
+    // A display of cells (a console's buffer) takes the screen's rows
+    // `first_row` to `last_row` and its cursor in place of the renderer's
+    // bytes. False when it did not take them all.
+    virtual bool takes_cells() { return false; }
+    virtual bool show(const Screen&, int /*first_row*/, int /*last_row*/) { return false; }
+
   protected:
     Platform() = default;
     ~Platform() = default;
@@ -127,6 +136,7 @@ class Console {
     void handle(Happening happening);
     void lay_out_again();
     void render();
+    bool show();
     void feed(std::uint8_t byte);
     void take_key(std::uint8_t key);
     void discard_pasted_input();
@@ -136,6 +146,7 @@ class Console {
     Platform& platform_;
     std::span<Cell> cells_;
     std::span<Shown> shown_;
+    Attribute starting_attribute_;
     Screen screen_;
     Renderer renderer_;
     Output output_;

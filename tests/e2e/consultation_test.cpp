@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "codepage/utf8.hpp"
-#include "console/terminal/failure.hpp"
+#include "console/model/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
@@ -720,7 +720,7 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     expect_modes_restored(terminal);
     // Standard error is still the terminal.
     EXPECT_EQ(terminal.output(),
-              std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
+              std::string(console::write_failure) + GetParam().reason + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
