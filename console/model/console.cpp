@@ -11,8 +11,6 @@ Size screen_size(Size window) {
     return {std::clamp(window.columns, 1, max_columns), std::clamp(window.rows, 1, max_rows)};
 }
 
-constexpr unsigned platform_actions = restore_modes | stop_self | wait_for_foreground | enter_raw;
-
 }  // namespace
 
 Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown)
@@ -33,7 +31,7 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
       // A screen shorter than the window cannot scroll it with line feeds.
       renderer_(shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
-      phase_(Phase::away) {
+      phase_(Phase::left_alone) {
     // Started in the background, the terminal is left alone until the
     // program needs a key; then it waits to be brought to the foreground.
     handle(platform_.foreground() ? Happening::continued_foreground
@@ -41,7 +39,10 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
 }
 
 bool Console::to_display(void* self, std::string_view bytes, bool ends_at_line_start) {
-    return static_cast<Console*>(self)->platform_.write(bytes, ends_at_line_start);
+    Console& console = *static_cast<Console*>(self);
+    const Written written = console.platform_.write(bytes, ends_at_line_start);
+    if (written == Written::interrupted) console.interrupted_ = true;
+    return written == Written::whole;
 }
 
 // --- The script's operations ------------------------------------------------
@@ -110,7 +111,7 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
             case Event::bytes:
                 for (std::size_t i = 0; i < input.count; ++i) {
                     if (reader_->done()) {
-                        unread_ += input.count - i;
+                        read_past_word_ += input.count - i;
                         break;
                     }
                     for (const std::uint8_t key : decoder_.feed(bytes[i])) take_key(key);
@@ -120,7 +121,7 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
                 for (const std::uint8_t key : decoder_.silence()) take_key(key);
                 break;
             case Event::happening:
-                handle(input.happening);
+                handle(*input.happening);
                 break;
             case Event::end:
                 for (const std::uint8_t key : decoder_.finish()) take_key(key);
@@ -153,11 +154,17 @@ void Console::handle(Happening happening) {
     // wanted before the console has seen where it was continued.
     if (happening == Happening::key_wanted && stopped_) return;
     const Step next = step(phase_, happening);
+    const Actions& actions = next.actions;
     phase_ = next.next;
-    platform_.enter(phase_, next.actions & platform_actions);
-    if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
-    if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
-    if ((next.actions & repaint) != 0) {
+    if (actions.restore_modes) platform_.restore_modes();
+    if (actions.leave_alone) platform_.leave_alone();
+    if (actions.enter_raw) platform_.enter_raw();
+    if (actions.stop_self || actions.wait_for_foreground) stopped_ = true;
+    if (actions.stop_self) platform_.stop_self();
+    if (actions.wait_for_foreground) platform_.wait_for_foreground();
+    if (actions.close) platform_.close();
+    if (actions.lay_out_again && !word_read_) lay_out_again();
+    if (actions.repaint) {
         renderer_.forget();
         screen_.touch_all();
     }
@@ -189,6 +196,12 @@ void Console::render() {
         shown_once_ = true;
         return;
     }
+    // Cut short by a stop: the next wait carries it out, and the continue
+    // repaints it all.
+    if (interrupted_) {
+        interrupted_ = false;
+        return;
+    }
     whole_ = false;
     if (!shown_once_) dead_ = true;
 }
@@ -205,9 +218,9 @@ void Console::discard_pasted_input() {
     if (!platform_.interactive() || phase_ != Phase::raw) return;
     std::array<std::uint8_t, 256> bytes;
     // Only when keys are still coming: an ordinary consultation ends at once.
-    if (unread_ == 0) {
+    if (read_past_word_ == 0) {
         const Input input = platform_.wait(0, bytes);
-        if (input.event == Event::happening) handle(input.happening);
+        if (input.event == Event::happening) handle(*input.happening);
         if (input.event != Event::bytes || phase_ != Phase::raw) return;
     }
     const std::int64_t until = platform_.now_milliseconds() + paste_at_most_milliseconds;
@@ -217,7 +230,7 @@ void Console::discard_pasted_input() {
         const Input input = platform_.wait(
             static_cast<int>(std::min<std::int64_t>(left, paste_quiet_milliseconds)), bytes);
         if (input.event == Event::happening) {
-            handle(input.happening);
+            handle(*input.happening);
             if (phase_ != Phase::raw) return;
             render();
         } else if (input.event != Event::bytes) {

@@ -41,8 +41,21 @@ enum class Event : std::uint8_t {
 };
 struct Input {
     Event event = Event::silence;
-    std::size_t count = 0;
-    Happening happening = Happening::resized;
+    std::size_t count = 0;                 // with bytes
+    std::optional<Happening> happening{};  // with a happening, and only then
+
+    static constexpr Input keys(std::size_t count) { return {Event::bytes, count, {}}; }
+    static constexpr Input silence() { return {Event::silence, 0, {}}; }
+    static constexpr Input of(Happening what) { return {Event::happening, 0, what}; }
+    static constexpr Input end() { return {Event::end, 0, {}}; }
+};
+
+// How a hand-over to the display ended.
+enum class Written : std::uint8_t {
+    whole,        // every byte taken
+    refused,      // the display failed: what it shows is not known
+    interrupted,  // while the display took nothing, a happening came that the console must
+                  // see at once (a stop); the rest was not sent
 };
 
 class Platform {
@@ -50,9 +63,8 @@ class Platform {
     // The window's size; 80 x 25 when the display tells none.
     virtual Size window_size() = 0;
     // Hands bytes to the display; `ends_at_line_start` says whether its
-    // cursor stands in column 1 once they are shown. False when the display
-    // did not take them all.
-    virtual bool write(std::string_view bytes, bool ends_at_line_start) = 0;
+    // cursor stands in column 1 once they are shown.
+    virtual Written write(std::string_view bytes, bool ends_at_line_start) = 0;
     // Waits at most `milliseconds` (negative: as long as it takes) for keys
     // or a happening; keys go to `into`, as many as are there at once.
     virtual Input wait(int milliseconds, std::span<std::uint8_t> into) = 0;
@@ -63,10 +75,26 @@ class Platform {
     // The display is the program's to write and its modes to set: it is
     // no terminal, or a terminal whose foreground is the program's.
     virtual bool foreground() = 0;
-    // The console stands in `phase` now; carry out what `actions` asks of
-    // the platform (restore_modes, stop_self, wait_for_foreground,
-    // enter_raw). Closing is this with Phase::closed, the last call.
-    virtual void enter(Phase phase, unsigned actions) = 0;
+
+    // The lifecycle's actions (lifecycle.hpp), in this order when a step
+    // asks for several. A signal handler that puts the terminal back knows
+    // from them where the console stands: raw from enter_raw until
+    // restore_modes or leave_alone, closed from close on.
+    //
+    // The hand-back bytes (hand_back), then the modes found.
+    virtual void restore_modes() = 0;
+    // Another has the terminal, in modes of its own: touch it no more.
+    virtual void leave_alone() = 0;
+    // Raw mode: every key at once, unechoed, none with a meaning of its own.
+    virtual void enter_raw() = 0;
+    // Stops the process by the stop signal that asked; returns once it is
+    // continued, or at once when nobody can continue it.
+    virtual void stop_self() = 0;
+    // Stops as a background reader of the terminal is stopped, until
+    // brought to the foreground; returns at once when a continue is there.
+    virtual void wait_for_foreground() = 0;
+    // The console is done with the platform: its last call.
+    virtual void close() = 0;
 
     // The attribute the screen starts in: what the display shows under its
     // cursor, where it can tell (a console's buffer). A terminal cannot.
@@ -142,6 +170,7 @@ class Console {
     void discard_pasted_input();
 
     static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
+    bool interrupted_ = false;  // a write was cut short by a happening, not refused
 
     Platform& platform_;
     std::span<Cell> cells_;
@@ -167,7 +196,7 @@ class Console {
     std::span<char> word_{};
     ContinuesPastBlank continues_past_blank_ = nullptr;
     std::size_t key_count_ = 0;
-    std::size_t unread_ = 0;  // bytes read past the word's end
+    std::size_t read_past_word_ = 0;  // bytes read after the key that ended the word
     // No initialiser: fixed memory that costs nothing until keys are typed.
     std::array<std::uint8_t, journal_keys> keys_;
 };

@@ -25,7 +25,7 @@ bool cursor_known = false;
 // The part of the buffer the screen is written in: the visible window.
 SMALL_RECT window{};
 
-std::atomic<Phase> phase{Phase::away};
+std::atomic<Phase> phase{Phase::left_alone};
 // A write to a display that is no console is under way or failed: it may
 // hold a cut escape sequence or character.
 std::atomic<bool> mid_write{false};
@@ -106,9 +106,12 @@ BOOL WINAPI on_control(DWORD control) {
         case CTRL_CLOSE_EVENT:
         case CTRL_LOGOFF_EVENT:
         case CTRL_SHUTDOWN_EVENT: {
-            const Step next = step(phase.load(), Happening::ending_signal);
-            const Phase before = phase.exchange(next.next);
-            if (before != Phase::closed && (next.actions & restore_modes) != 0) put_back();
+            // Only the first of the handler and the main flow to leave raw
+            // mode puts the console back.
+            Phase before = phase.load();
+            while (!phase.compare_exchange_weak(before, Phase::closed)) {
+            }
+            if (step(before, Happening::ending_signal).actions.restore_modes) put_back();
             return FALSE;
         }
         default:
@@ -168,7 +171,7 @@ Win32Console::Win32Console() {
         display_is_console = false;
     }
     cursor_known = display_is_console && GetConsoleCursorInfo(display, &cursor_found) != 0;
-    phase = Phase::away;
+    phase = Phase::left_alone;
     SetConsoleCtrlHandler(on_control, TRUE);
 }
 
@@ -238,35 +241,38 @@ bool Win32Console::show(const Screen& screen, int first_row, int last_row) {
     return true;
 }
 
-bool Win32Console::write(std::string_view bytes, bool ends_at_line_start) {
+Written Win32Console::write(std::string_view bytes, bool ends_at_line_start) {
     mid_write = true;
     const DWORD before = first_write_error;
     write_bytes(bytes.data(), bytes.size());
-    if (first_write_error != before) return false;  // mid_write stays
+    if (first_write_error != before) return Written::refused;  // mid_write stays
     line_start = ends_at_line_start;
     mid_write = false;
-    return true;
+    return Written::whole;
 }
 
 DWORD Win32Console::write_error() const {
     return first_write_error;
 }
 
-void Win32Console::enter(Phase phase_now, unsigned actions) {
-    if ((actions & restore_modes) != 0) {
-        if (phase.exchange(phase_now) != Phase::closed) put_back();
-        return;
+void Win32Console::restore_modes() {
+    Phase expected = Phase::raw;
+    if (phase.compare_exchange_strong(expected, Phase::left_alone)) put_back();
+}
+
+void Win32Console::enter_raw() {
+    if (keyboard_is_console) SetConsoleMode(keyboard, raw_input_mode());
+    if (cursor_known) {
+        // The reader sees where the word goes.
+        CONSOLE_CURSOR_INFO visible = cursor_found;
+        visible.bVisible = TRUE;
+        SetConsoleCursorInfo(display, &visible);
     }
-    if ((actions & enter_raw) != 0) {
-        if (keyboard_is_console) SetConsoleMode(keyboard, raw_input_mode());
-        if (cursor_known) {
-            // The reader sees where the word goes.
-            CONSOLE_CURSOR_INFO visible = cursor_found;
-            visible.bVisible = TRUE;
-            SetConsoleCursorInfo(display, &visible);
-        }
-    }
-    phase = phase_now;
+    phase = Phase::raw;
+}
+
+void Win32Console::close() {
+    phase = Phase::closed;
 }
 
 Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
@@ -275,34 +281,34 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
         // word is taken from whoever reads the input next.
         DWORD got = 0;
         if (ReadFile(keyboard, into.data(), 1, &got, nullptr) != 0 && got == 1)
-            return {Event::bytes, 1, {}};
-        return {Event::end, 0, {}};
+            return Input::keys(1);
+        return Input::end();
     }
     // Nothing of a sequence comes after the Escape key.
     if (escape_alone && milliseconds >= 0) {
         escape_alone = false;
-        return {Event::silence, 0, {}};
+        return Input::silence();
     }
     escape_alone = false;
     const std::int64_t until = now_milliseconds() + milliseconds;
     for (;;) {
         const std::size_t size = take_keys(into);
-        if (size > 0) return {Event::bytes, size, {}};
+        if (size > 0) return Input::keys(size);
         if (resized) {
             resized = false;
-            return {Event::happening, 0, Happening::resized};
+            return Input::of(Happening::resized);
         }
         DWORD left = INFINITE;
         if (milliseconds >= 0)
             left = static_cast<DWORD>(std::max<std::int64_t>(until - now_milliseconds(), 0));
         const DWORD waited = WaitForSingleObject(keyboard, left);
-        if (waited == WAIT_TIMEOUT) return {Event::silence, 0, {}};
-        if (waited != WAIT_OBJECT_0) return {Event::end, 0, {}};
+        if (waited == WAIT_TIMEOUT) return Input::silence();
+        if (waited != WAIT_OBJECT_0) return Input::end();
         record_next = 0;
         if (ReadConsoleInputW(keyboard, records, static_cast<DWORD>(std::size(records)),
                               &record_count) == 0) {
             record_count = 0;
-            return {Event::end, 0, {}};
+            return Input::end();
         }
     }
 }
@@ -313,13 +319,16 @@ bool Win32Console::alone_in_console() {
 }
 
 void Win32Console::wait_for_key(std::wstring_view line) {
-    SMALL_RECT now = window;
-    read_window(now);
-    SetConsoleCursorPosition(display, {now.Left, now.Bottom});
-    DWORD written = 0;
-    WriteConsoleW(display, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    if (GetConsoleScreenBufferInfo(display, &info) == 0) return;
+    // Only a key pressed once the line is asked for counts.
     SetConsoleMode(keyboard, raw_input_mode());
     FlushConsoleInputBuffer(keyboard);
+    const COORD last_row{info.srWindow.Left, info.srWindow.Bottom};
+    DWORD done = 0;
+    WriteConsoleOutputCharacterW(display, line.data(), static_cast<DWORD>(line.size()), last_row,
+                                 &done);
+    SetConsoleCursorPosition(display, {static_cast<SHORT>(last_row.X + done), last_row.Y});
     for (;;) {
         INPUT_RECORD record{};
         DWORD read = 0;
@@ -328,7 +337,12 @@ void Win32Console::wait_for_key(std::wstring_view line) {
             !modifier_alone(record.Event.KeyEvent.wVirtualKeyCode))
             break;
     }
+    // A console that stays (one that another program shares after all)
+    // shows the answer as it was, the cursor on its line of its own.
+    FlushConsoleInputBuffer(keyboard);
     SetConsoleMode(keyboard, input_mode_found);
+    FillConsoleOutputCharacterW(display, L' ', done, last_row, &done);
+    SetConsoleCursorPosition(display, info.dwCursorPosition);
 }
 
 }  // namespace console::windows

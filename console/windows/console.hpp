@@ -36,12 +36,19 @@ class Win32Console final : public Platform {
     Win32Console& operator=(const Win32Console&) = delete;
 
     Size window_size() override;
-    bool write(std::string_view bytes, bool ends_at_line_start) override;
+    Written write(std::string_view bytes, bool ends_at_line_start) override;
     Input wait(int milliseconds, std::span<std::uint8_t> into) override;
     std::int64_t now_milliseconds() override;
     bool interactive() override;
     bool foreground() override { return true; }
-    void enter(Phase phase, unsigned actions) override;
+    void restore_modes() override;
+    // Nothing shares the console's foreground: the console never leaves it,
+    // and the program is never stopped.
+    void leave_alone() override {}
+    void enter_raw() override;
+    void stop_self() override {}
+    void wait_for_foreground() override {}
+    void close() override;
     Attribute starting_attribute() override;
     bool takes_cells() override;
     bool show(const Screen& screen, int first_row, int last_row) override;

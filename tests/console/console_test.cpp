@@ -22,6 +22,7 @@ using console::Happening;
 using console::Phase;
 using console::Size;
 using played::Arrival;
+using played::Call;
 using played::consult;
 using played::happening;
 using played::keys;
@@ -171,23 +172,13 @@ TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
     console.cscanf(word, nullptr);
     EXPECT_STREQ(word, "abacate");
     console.close();
-    using console::enter_raw;
-    using console::restore_modes;
-    using console::stop_self;
-    const std::vector<std::pair<Phase, unsigned>> expected{
-        {Phase::raw, enter_raw},  // opened in the foreground
-        {Phase::raw, 0},          // a key wanted
-        {Phase::raw, 0},
-        {Phase::away, restore_modes | stop_self},  // no key wanted until continued
-        {Phase::raw, enter_raw},                   // continued in the foreground
-        {Phase::raw, 0},
+    const std::vector<Call> expected{
+        Call::enter_raw,                       // opened in the foreground
+        Call::restore_modes, Call::stop_self,  // stopped
+        Call::enter_raw,                       // continued in the foreground
+        Call::restore_modes, Call::close,      // closed
     };
-    ASSERT_GE(platform.entered.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(platform.entered[i].first), static_cast<int>(expected[i].first))
-            << "step " << i;
-        EXPECT_EQ(platform.entered[i].second, expected[i].second) << "step " << i;
-    }
+    EXPECT_EQ(platform.calls, expected);
     // One repaint after the continue: from a display whose contents are
     // unknown, the whole screen comes back.
     sent_at_stop = platform.sent.find("aba") + 3;
@@ -209,13 +200,9 @@ TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
     lay_out(console);
     console.cscanf(word, nullptr);
     EXPECT_STREQ(word, "abacate");
-    bool waited_for_foreground = false;
-    for (const auto& [phase, actions] : platform.entered)
-        if ((actions & console::wait_for_foreground) != 0) {
-            waited_for_foreground = true;
-            EXPECT_EQ(static_cast<int>(phase), static_cast<int>(Phase::away));
-        }
-    EXPECT_TRUE(waited_for_foreground);
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::wait_for_foreground, Call::enter_raw};
+    EXPECT_EQ(platform.calls, expected);
 }
 
 TEST(Console, StartedInTheBackgroundItTouchesNothingUntilTheForeground) {
@@ -224,11 +211,12 @@ TEST(Console, StartedInTheBackgroundItTouchesNothingUntilTheForeground) {
     platform.foreground_ = false;
     platform.arrivals = {happening(Happening::continued_foreground), keys("abacate\r")};
     console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(platform.entered.front().second, 0U) << "raw mode entered from the background";
+    EXPECT_TRUE(platform.calls.empty()) << "raw mode entered from the background";
     char word[tela::tamanho_do_sonho];
     lay_out(console);
     console.cscanf(word, nullptr);
-    EXPECT_EQ(platform.entered[1].second, unsigned{console::wait_for_foreground});
+    const std::vector<Call> expected{Call::wait_for_foreground, Call::enter_raw};
+    EXPECT_EQ(platform.calls, expected);
     EXPECT_STREQ(word, "abacate");
 }
 
@@ -243,8 +231,9 @@ TEST(Console, APasteAfterTheWordIsReadAndDroppedBeforeTheTerminalIsPutBack) {
     EXPECT_EQ(consult(console), "abacate");
     EXPECT_TRUE(console.close());
     EXPECT_TRUE(platform.arrivals.empty()) << "pasted keys left for the shell";
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
-    EXPECT_EQ(platform.entered.back().second, unsigned{console::restore_modes});
+    EXPECT_EQ(console.phase(), Phase::closed);
+    ASSERT_GE(platform.calls.size(), 2U);
+    EXPECT_EQ(platform.calls[platform.calls.size() - 2], Call::restore_modes);
     EXPECT_EQ(platform.waits.back(), console::Console::paste_quiet_milliseconds);
 }
 
@@ -267,13 +256,10 @@ TEST(Console, AStopThatComesAsItClosesIsCarriedOut) {
     console::Console console(platform, storage.cells, storage.shown);
     consult(console);
     EXPECT_TRUE(console.close());
-    ASSERT_GE(platform.entered.size(), 2U);
-    const auto& stopped = platform.entered[platform.entered.size() - 2];
-    EXPECT_EQ(stopped.first, Phase::away);
-    EXPECT_EQ(stopped.second, unsigned{console::restore_modes | console::stop_self});
     // Put back at the stop already, closing leaves the terminal alone.
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
-    EXPECT_EQ(platform.entered.back().second, 0U);
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::close};
+    EXPECT_EQ(platform.calls, expected);
 }
 
 TEST(Console, AnEndlessPasteIsDroppedForHalfASecondAtMost) {
@@ -288,7 +274,7 @@ TEST(Console, AnEndlessPasteIsDroppedForHalfASecondAtMost) {
     EXPECT_TRUE(console.close());
     EXPECT_LE(platform.clock - closing, console::Console::paste_at_most_milliseconds + 10);
     EXPECT_GT(platform.arrivals.size(), 900U);
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
+    EXPECT_EQ(console.phase(), Phase::closed);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -20,14 +21,24 @@ namespace played {
 using console::Event;
 using console::Happening;
 using console::Input;
-using console::Phase;
 using console::Size;
+using console::Written;
+
+// The lifecycle's calls on the platform.
+enum class Call : std::uint8_t {
+    restore_modes,
+    leave_alone,
+    enter_raw,
+    stop_self,
+    wait_for_foreground,
+    close,
+};
 
 // One thing that a wait brings: keys, a happening, a silence or the end.
 struct Arrival {
     Event event;
     std::string bytes;
-    Happening happening = Happening::resized;
+    std::optional<Happening> happening{};
     Size size_after{0, 0};  // with a resize: the window's new size
     bool next_write_fails = false;
 };
@@ -49,7 +60,7 @@ class PlayedPlatform final : public console::Platform {
     // Where in `sent` the window took each new size, and the size.
     std::vector<std::pair<std::size_t, Size>> resized_at;
     std::vector<int> waits;  // the wait asked for, each time
-    std::vector<std::pair<Phase, unsigned>> entered;
+    std::vector<Call> calls;
     bool foreground_ = true;
     int failing_writes = 0;  // the next writes that fail
     bool every_write_fails = false;
@@ -57,21 +68,21 @@ class PlayedPlatform final : public console::Platform {
     int milliseconds_per_arrival = 0;
 
     Size window_size() override { return size_; }
-    bool write(std::string_view bytes, bool) override {
-        if (every_write_fails) return false;
+    Written write(std::string_view bytes, bool) override {
+        if (every_write_fails) return Written::refused;
         if (failing_writes > 0) {
             --failing_writes;
-            return false;
+            return Written::refused;
         }
         sent.append(bytes);
-        return true;
+        return Written::whole;
     }
     Input wait(int milliseconds, std::span<std::uint8_t> into) override {
         waits.push_back(milliseconds);
         if (arrivals.empty()) {
-            if (milliseconds < 0) return {Event::end, 0, {}};
+            if (milliseconds < 0) return Input::end();
             clock += milliseconds;
-            return {Event::silence, 0, {}};
+            return Input::silence();
         }
         clock += milliseconds_per_arrival;
         Arrival arrival = arrivals.front();
@@ -82,19 +93,24 @@ class PlayedPlatform final : public console::Platform {
                 size_ = arrival.size_after;
                 resized_at.emplace_back(sent.size(), size_);
             }
-            return {Event::happening, 0, arrival.happening};
+            return Input::of(*arrival.happening);
         }
         if (arrival.event != Event::bytes) return {arrival.event, 0, {}};
         const std::size_t count = std::min(arrival.bytes.size(), into.size());
         for (std::size_t i = 0; i < count; ++i)
             into[i] = static_cast<std::uint8_t>(arrival.bytes[i]);
         if (count < arrival.bytes.size()) arrivals.push_front(keys(arrival.bytes.substr(count)));
-        return {Event::bytes, count, {}};
+        return Input::keys(count);
     }
     std::int64_t now_milliseconds() override { return clock; }
     bool interactive() override { return true; }
     bool foreground() override { return foreground_; }
-    void enter(Phase phase, unsigned actions) override { entered.emplace_back(phase, actions); }
+    void restore_modes() override { calls.push_back(Call::restore_modes); }
+    void leave_alone() override { calls.push_back(Call::leave_alone); }
+    void enter_raw() override { calls.push_back(Call::enter_raw); }
+    void stop_self() override { calls.push_back(Call::stop_self); }
+    void wait_for_foreground() override { calls.push_back(Call::wait_for_foreground); }
+    void close() override { calls.push_back(Call::close); }
 };
 
 struct Storage {
