@@ -120,7 +120,7 @@ Launch under_wine(Input input, std::string piped, Output output = Output::termin
     launch.output = output;
     // Wine's console speaks the terminal's character set by the locale.
     launch.environment = {"TERM=xterm-256color", "LANG=C.UTF-8", "PATH=/usr/bin:/bin",
-                          "WINEPREFIX=" QUIRAVEL_WINE_PREFIX, "WINEDEBUG=-all"};
+                          std::string("WINEPREFIX=") + QUIRAVEL_WINE_PREFIX, "WINEDEBUG=-all"};
     return launch;
 }
 
