@@ -719,8 +719,7 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
     expect_modes_restored(terminal);
     // Standard error is still the terminal.
-    EXPECT_EQ(terminal.output(),
-              std::string(console::write_failure) + GetParam().reason + "\r\n");
+    EXPECT_EQ(terminal.output(), std::string(console::write_failure) + GetParam().reason + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
