@@ -12,8 +12,7 @@ install(TARGETS quiravel RUNTIME DESTINATION .)
 
 file(READ ${PROJECT_SOURCE_DIR}/packaging/windows/LEIA-ME.txt leia_me)
 string(REPLACE "\r\n" "\n" leia_me "${leia_me}")
-string(REPLACE "\n" "\r\n" leia_me "${leia_me}")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/LEIA-ME.txt CONTENT "${leia_me}" @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/LEIA-ME.txt CONTENT "${leia_me}" @ONLY NEWLINE_STYLE CRLF)
 install(FILES ${CMAKE_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
 
 set(CPACK_GENERATOR External)
