@@ -61,7 +61,8 @@ if grep -qv $'\r$' "$work/LEIA-ME.txt" || [[ $(tail -c 2 "$work/LEIA-ME.txt" | o
 fi
 
 step "Lint of the Win32 console's code (clang-tidy-14, the windows build's compile database)"
-mingw_cxx=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)-posix/include/c++
+# The C++ headers of the posix compiler that built it (GCC version and thread model).
+mingw_cxx=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)/include/c++
 git ls-files -- 'console/windows/*.cpp' 'tests/windows/*.cpp' |
     xargs -P 8 -n 1 clang-tidy-14 -p build/windows --quiet \
         --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ \

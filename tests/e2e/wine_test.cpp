@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -205,6 +207,40 @@ TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
     EXPECT_EQ(terminal.row_text(1),
               std::string(console::write_failure) + "não há espaço no dispositivo")
         << terminal.dump();
+}
+
+// Standard output a file, as under an emulator that gives the program pipes:
+// the frames are a terminal's bytes, which a terminal of the default 80 x 25
+// shows as the consultation's screen.
+TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
+    const std::string file = std::string(QUIRAVEL_WINE_PREFIX) + ".output";
+    PtyTerminal terminal(80, 25);
+    Launch launch = under_wine(Input::pipe, "abacate\n");
+    launch.argv = {"/bin/sh", "-c", "exec /usr/bin/wine \"$0\" >\"$1\"", QUIRAVEL_WINDOWS_PROGRAM,
+                   file};
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+    EXPECT_TRUE(WIFEXITED(terminal.exit_status()) && WEXITSTATUS(terminal.exit_status()) == 0)
+        << terminal.exit_status();
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(bytes.find("\x1b[2J"), std::string::npos) << "no clear in the frames";
+    Emulator shown(80, 25);
+    shown.feed(bytes);
+    const std::optional<std::string> abacate = interpretation_of("abacate");
+    ASSERT_TRUE(abacate);
+    const std::vector<Line> expected = consultation_screen(80, "abacate", *abacate);
+    std::ostringstream faults;
+    for (int row = 1; row <= static_cast<int>(expected.size()); ++row) {
+        if (shown.row_text(row) != expected[row - 1].text)
+            faults << "row " << row << ": \"" << shown.row_text(row) << "\"\n";
+        if (shown.cell_text(1, row) != " " && shown.foreground(1, row) != expected[row - 1].colour)
+            faults << "row " << row << ": foreground " << shown.foreground(1, row) << "\n";
+    }
+    EXPECT_EQ(faults.str(), "") << shown.dump();
+    // Put back as the terminal's own backend does: a line of its own, the default colours.
+    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J")) << ::testing::PrintToString(
+        bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
 }
 
 }  // namespace
