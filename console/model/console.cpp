@@ -164,6 +164,9 @@ void Console::handle(Happening happening) {
     if (actions.stop_self) platform_.stop_self();
     if (actions.wait_for_foreground) platform_.wait_for_foreground();
     if (actions.close) platform_.close();
+    // Once the word is read, the screen keeps the size it has: what a new
+    // size would change is the terminal's own reflow of it, not the program's.
+    if (happening == Happening::resized && word_read_) return;
     if (actions.lay_out_again && !word_read_) lay_out_again();
     if (actions.repaint) renderer_.forget();
 }

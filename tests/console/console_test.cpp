@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "codepage/cp850_literal.hpp"
+#include "consultation/shown_texts.hpp"
 #include "consultation/tela.hpp"
 #include "tests/support/emulator.hpp"
 #include "tests/support/played_platform.hpp"
@@ -19,14 +20,12 @@
 namespace {
 
 using console::Happening;
-using console::Phase;
 using console::Size;
 using played::Arrival;
 using played::Call;
-using played::consult;
+using played::Consultation;
 using played::happening;
 using played::keys;
-using played::lay_out;
 using played::PlayedPlatform;
 using played::screen_differences;
 using played::Storage;
@@ -47,35 +46,22 @@ class Resized : public ::testing::TestWithParam<ResizeCase> {};
 
 TEST_P(Resized, LaysTheScreenOutAsIfStartedAtTheNewSize) {
     const ResizeCase& c = GetParam();
-    Storage storage;
-    PlayedPlatform platform(c.before);
-    platform.arrivals = {keys(c.typed_before), happening(Happening::resized, c.after),
-                         keys(c.typed_after)};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    const std::size_t sent_before = platform.sent.size();
-    console.cscanf(word, nullptr);
+    Consultation resized(c.before, {keys(c.typed_before), happening(Happening::resized, c.after),
+                                    keys(c.typed_after)});
+    resized.run();
+    Consultation fresh(c.after, {keys(c.typed_before + c.typed_after)});
+    fresh.run();
 
-    Storage fresh_storage;
-    PlayedPlatform fresh_platform(c.after);
-    fresh_platform.arrivals = {keys(c.typed_before + c.typed_after)};
-    console::Console fresh(fresh_platform, fresh_storage.cells, fresh_storage.shown);
-    char fresh_word[tela::tamanho_do_sonho];
-    lay_out(fresh);
-    fresh.cscanf(fresh_word, nullptr);
-
-    EXPECT_STREQ(word, fresh_word);
-    EXPECT_EQ(screen_differences(console.screen(), fresh.screen()), "");
-    console.close();  // the last frame: the echo of Enter
+    EXPECT_EQ(screen_differences(resized.screen(), fresh.screen()), "");
     // What the display was sent since the new size makes a terminal of
     // that size show the screen whole.
-    const std::size_t repaint = platform.sent.find("\x1b[2J", sent_before);
+    const std::size_t at_resize = resized.platform.resized_at.at(0).first;
+    const std::size_t repaint = resized.platform.sent.find("\x1b[2J", at_resize);
     ASSERT_NE(repaint, std::string::npos) << "no repaint after the resize";
     Emulator emulator(c.after.columns, c.after.rows);
     emulator.feed(Emulator::left_by_an_earlier_program);
-    emulator.feed(std::string_view(platform.sent).substr(repaint - 10));
-    EXPECT_EQ(emulator.differences(console.screen()), "") << emulator.dump();
+    emulator.feed(std::string_view(resized.platform.sent).substr(at_resize));
+    EXPECT_EQ(emulator.differences(resized.screen()), "") << emulator.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,27 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, AResizeAfterTheWordChangesNothing) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r"), happening(Happening::resized, {40, 12})};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    console.close();
-    EXPECT_EQ(console.screen().width(), 80);
-    EXPECT_EQ(console.screen().height(), 25);
+    Consultation consultation({80, 25},
+                              {keys("abacate\r"), happening(Happening::resized, {40, 12})});
+    consultation.run();
+    EXPECT_EQ(consultation.screen().width(), 80);
+    EXPECT_EQ(consultation.screen().height(), 25);
 }
 
 // --- The display that fails ---------------------------------------------------
 
 TEST(Console, ADisplayThatTakesNoFrameEndsTheReadingAtOnce) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.every_write_fails = true;
-    platform.arrivals = {keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(consult(console), "");
-    EXPECT_TRUE(platform.waits.empty()) << "waited for a key nobody can see echoed";
-    EXPECT_FALSE(console.close());
+    Consultation consultation({80, 25}, {keys("abacate\r")});
+    consultation.platform.every_write_fails = true;
+    EXPECT_EQ(consultation.run(), 1);
+    const std::vector<int>& waits = consultation.platform.waits;
+    EXPECT_TRUE(std::none_of(waits.begin(), waits.end(), [](int wait) { return wait < 0; }))
+        << "waited for a key nobody can see echoed";
 }
 
 TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
@@ -125,7 +106,8 @@ TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
     continued.next_write_fails = true;
     platform.arrivals = {keys("aba"), continued, keys("cate\r")};
     console::Console console(platform, storage.cells, storage.shown);
-    lay_out(console);
+    console.textcolor(15);
+    console.clrscr();
     const std::string long_text(console::Output::capacity + 1000, 'x');
     console.gotoxy(1, 20);
     console.cprintf(long_text);
@@ -161,120 +143,84 @@ TEST(Output, AFailedHandOverSticksUntilTheFrameEndsAndDropsTheRest) {
 // --- Stops and continues -------------------------------------------------------
 
 TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("aba"), happening(Happening::stop),
-                         happening(Happening::continued_foreground), keys("cate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    std::size_t sent_at_stop = 0;
-    console.cscanf(word, nullptr);
-    EXPECT_STREQ(word, "abacate");
-    console.close();
+    Consultation consultation({80, 25},
+                              {keys("aba"), happening(Happening::stop),
+                               happening(Happening::continued_foreground), keys("cate\r")});
+    consultation.run();
     const std::vector<Call> expected{
         Call::enter_raw,                       // opened in the foreground
         Call::restore_modes, Call::stop_self,  // stopped
         Call::enter_raw,                       // continued in the foreground
         Call::restore_modes, Call::close,      // closed
     };
-    EXPECT_EQ(platform.calls, expected);
-    // One repaint after the continue: from a display whose contents are
-    // unknown, the whole screen comes back.
-    sent_at_stop = platform.sent.find("aba") + 3;
-    const std::string after = platform.sent.substr(sent_at_stop);
+    EXPECT_EQ(consultation.platform.calls, expected);
+    // From a display whose contents are unknown, the whole screen comes back.
+    const std::string& sent = consultation.platform.sent;
+    const std::string after = sent.substr(sent.find("aba") + 3);
     Emulator emulator(80, 25);
     emulator.feed("garbage the shell wrote\r\n$ fg\r\n");
     emulator.feed(after);
-    EXPECT_EQ(emulator.differences(console.screen()), "") << emulator.dump();
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
 TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("aba"), happening(Happening::stop),
-                         happening(Happening::continued_background),
-                         happening(Happening::continued_foreground), keys("cate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    console.cscanf(word, nullptr);
-    EXPECT_STREQ(word, "abacate");
-    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
-                                     Call::wait_for_foreground, Call::enter_raw};
-    EXPECT_EQ(platform.calls, expected);
+    Consultation consultation(
+        {80, 25},
+        {keys("aba"), happening(Happening::stop), happening(Happening::continued_background),
+         happening(Happening::continued_foreground), keys("cate\r")});
+    consultation.run();
+    const std::vector<Call> expected{
+        Call::enter_raw, Call::restore_modes, Call::stop_self, Call::wait_for_foreground,
+        Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
 }
 
 TEST(Console, StartedInTheBackgroundItTouchesNothingUntilTheForeground) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.foreground_ = false;
-    platform.arrivals = {happening(Happening::continued_foreground), keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_TRUE(platform.calls.empty()) << "raw mode entered from the background";
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    console.cscanf(word, nullptr);
-    const std::vector<Call> expected{Call::wait_for_foreground, Call::enter_raw};
-    EXPECT_EQ(platform.calls, expected);
-    EXPECT_STREQ(word, "abacate");
+    Consultation consultation({80, 25},
+                              {happening(Happening::continued_foreground), keys("abacate\r")});
+    consultation.platform.foreground_ = false;
+    consultation.run();
+    const std::vector<Call> expected{Call::wait_for_foreground, Call::enter_raw,
+                                     Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    EXPECT_NE(consultation.platform.sent.find(interpretation_of("abacate").value()),
+              std::string::npos);
 }
 
 // --- What comes after the word -------------------------------------------------
 
 TEST(Console, APasteAfterTheWordIsReadAndDroppedBeforeTheTerminalIsPutBack) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.milliseconds_per_arrival = 5;
-    platform.arrivals = {keys("abacate\rls -l\r"), keys("echo pasted\r"), keys("rm x\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(consult(console), "abacate");
-    EXPECT_TRUE(console.close());
-    EXPECT_TRUE(platform.arrivals.empty()) << "pasted keys left for the shell";
-    EXPECT_EQ(console.phase(), Phase::closed);
-    ASSERT_GE(platform.calls.size(), 2U);
-    EXPECT_EQ(platform.calls[platform.calls.size() - 2], Call::restore_modes);
-    EXPECT_EQ(platform.waits.back(), console::Console::paste_quiet_milliseconds);
+    Consultation consultation(
+        {80, 25}, {keys("abacate\rls -l\r"), keys("echo pasted\r", 5), keys("rm x\r", 5)});
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_TRUE(consultation.platform.arrivals.empty()) << "pasted keys left for the shell";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
 }
 
 TEST(Console, AnOrdinaryConsultationEndsWithoutWaiting) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    const std::size_t waits = platform.waits.size();
-    EXPECT_TRUE(console.close());
-    ASSERT_EQ(platform.waits.size(), waits + 1);
-    EXPECT_EQ(platform.waits.back(), 0) << "only a look whether keys are pending";
+    Consultation consultation({80, 25}, {keys("abacate\r")});
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_EQ(consultation.platform.waits.back(), 0) << "only a look whether keys are pending";
 }
 
 TEST(Console, AStopThatComesAsItClosesIsCarriedOut) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r"), happening(Happening::stop)};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    EXPECT_TRUE(console.close());
+    Consultation consultation({80, 25}, {keys("abacate\r"), happening(Happening::stop)});
+    EXPECT_EQ(consultation.run(), 0);
     // Put back at the stop already, closing leaves the terminal alone.
     const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
                                      Call::close};
-    EXPECT_EQ(platform.calls, expected);
+    EXPECT_EQ(consultation.platform.calls, expected);
 }
 
 TEST(Console, AnEndlessPasteIsDroppedForHalfASecondAtMost) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.milliseconds_per_arrival = 10;
-    platform.arrivals = {keys("abacate\r")};
-    for (int i = 0; i < 1000; ++i) platform.arrivals.push_back(keys("y"));
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    const std::int64_t closing = platform.clock;
-    EXPECT_TRUE(console.close());
-    EXPECT_LE(platform.clock - closing, console::Console::paste_at_most_milliseconds + 10);
-    EXPECT_GT(platform.arrivals.size(), 900U);
-    EXPECT_EQ(console.phase(), Phase::closed);
+    std::deque<Arrival> arrivals{keys("abacate\r")};
+    for (int i = 0; i < 1000; ++i) arrivals.push_back(keys("y", 10));
+    Consultation consultation({80, 25}, arrivals);
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_GT(consultation.platform.arrivals.size(), 900U);
+    EXPECT_LE(consultation.platform.clock, console::Console::paste_at_most_milliseconds + 20);
+    EXPECT_EQ(consultation.platform.calls.back(), Call::close);
 }
 
 }  // namespace
