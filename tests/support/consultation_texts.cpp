@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/model/lifecycle.hpp"
 #include "consultation/tela.hpp"
 
 PlainLayout plain_layout(std::string_view echo, std::string_view answer) {
@@ -17,6 +18,7 @@ PlainLayout plain_layout(std::string_view echo, std::string_view answer) {
     PlainLayout layout;
     layout.clear = std::string_view("\x1b[2J").size();
     layout.colours = PlainLayout::colour_steps * std::string_view("\x1b[31m").size();
+    layout.modes = console::take_over.size() + console::hand_back(false, true).size;
     for (const Placed& p : placed) {
         layout.texts += p.text.size();
         // ESC [ row H, the row left out for row 1.

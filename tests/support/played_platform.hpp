@@ -61,7 +61,8 @@ class PlayedPlatform final : public console::Platform {
 
     Size size_;
     std::deque<Arrival> arrivals;
-    std::string sent;  // every byte the display took
+    std::string sent;    // every byte the display took
+    int hand_overs = 0;  // the writes the display took
     // Where in `sent` the window took each new size, and the size.
     std::vector<std::pair<std::size_t, Size>> resized_at;
     std::vector<int> waits;  // the wait asked for, each time
@@ -81,6 +82,7 @@ class PlayedPlatform final : public console::Platform {
             return Written::refused;
         }
         sent.append(bytes);
+        ++hand_overs;
         return Written::whole;
     }
     Input wait(int milliseconds, std::span<std::uint8_t> into) override {
