@@ -114,16 +114,31 @@ class Platform {
 
 class Console {
   public:
+    // A word is read from this many bytes of input at most (1 MiB): no key
+    // of the dictionary is longer than 14 characters, and a person's typing,
+    // corrections and the sequences of arrow keys included, stays far below
+    // it; input that never ends the word (a file of zeros, a paste with no
+    // blank) ends it there, as the end of input would, in about a second.
+    // The journal holds the keys of that much input, in memory that costs
+    // nothing until keys are typed.
+    static constexpr std::size_t word_input_at_most = 1024 * 1024;
     // The keys of a paste that go on arriving after the word are read and
     // dropped before the terminal is put back, so that none reaches the
-    // shell: until this long a quiet, and no longer than the second bound.
+    // shell. A paste the terminal marks (bracketed paste) is dropped up to
+    // its end mark, waiting as long as a slow link takes between its pieces
+    // but no longer than the second bound; an unmarked one until a quiet of
+    // paste_quiet_milliseconds, and no longer than paste_at_most_milliseconds.
+    static constexpr int marked_paste_quiet_milliseconds = 1000;
+    static constexpr int marked_paste_at_most_milliseconds = 10000;
     static constexpr int paste_quiet_milliseconds = 30;
     static constexpr int paste_at_most_milliseconds = 500;
-    // How long a lone Escape waits for the rest of a key's sequence: longer
-    // than a terminal takes to send one, shorter than a person notices.
+    // How long an Escape, or a key's sequence begun, waits for the rest of
+    // it: longer than a terminal takes to send one, shorter than a person
+    // notices.
     static constexpr int escape_wait_milliseconds = 50;
     static constexpr std::size_t journal_operations = 64;
-    static constexpr std::size_t journal_keys = 64 * 1024;
+    // A byte completes two keys at most: the journal holds every key of a word.
+    static constexpr std::size_t journal_keys = 2 * word_input_at_most;
 
     // Lays out an empty screen of the window's size, in the storage given
     // (at least max_cells each), and enters raw mode when the terminal is
@@ -165,9 +180,10 @@ class Console {
     void lay_out_again();
     void render();
     bool show();
-    void feed(std::uint8_t byte);
+    void take_bytes(std::span<const std::uint8_t> bytes);
     void take_key(std::uint8_t key);
-    void discard_pasted_input();
+    void note_paste(PasteMark mark);
+    void drop_pasted_input();
 
     static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
     bool interrupted_ = false;  // a write was cut short by a happening, not refused
@@ -196,7 +212,12 @@ class Console {
     std::span<char> word_{};
     ContinuesPastBlank continues_past_blank_ = nullptr;
     std::size_t key_count_ = 0;
+    std::size_t word_input_ = 0;      // bytes taken for the word
     std::size_t read_past_word_ = 0;  // bytes read after the key that ended the word
+    bool waited_for_keys_ = false;    // the screen was shown and keys waited for
+    bool in_paste_ = false;           // inside a paste the terminal marked
+    bool marked_paste_over_ = false;  // a marked paste ended after the word's end
+    bool take_over_pending_ = false;  // the next frame begins with the modes of the display
     // No initialiser: fixed memory that costs nothing until keys are typed.
     std::array<std::uint8_t, journal_keys> keys_;
 };

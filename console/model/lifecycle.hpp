@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
+#include <string_view>
 
 namespace console {
 
@@ -84,12 +84,20 @@ constexpr Step step(Phase phase, Happening happening) {
     return {phase, {}};
 }
 
+// What the program sets in the display when it has the terminal: marks
+// around pasted text (bracketed paste), so that the rest of a paste after the
+// word is told from typing and dropped; and a light grey cursor, the colour
+// of the texts, which a light theme's dark cursor on the program's black
+// background is not. The hand-back puts both back to the terminal's own.
+inline constexpr std::string_view take_over = "\x1b[?2004h\x1b]12;#c0c0c0\x07";
+
 // The bytes that hand the display back: a sequence that a cut write may
 // have left cancelled (CAN), a line of its own for the shell's prompt, the
-// default colours, and the rows below erased in them, so that the shell does
-// not write into rows painted in the program's background. Async-signal-safe.
+// default colours, the rows below erased in them, so that the shell does
+// not write into rows painted in the program's background, pastes unmarked
+// again and the cursor in its own colour. Async-signal-safe.
 struct HandBack {
-    char bytes[12];
+    char bytes[32];
     std::size_t size;
 };
 constexpr HandBack hand_back(bool cut_write, bool at_line_start) {
@@ -100,7 +108,7 @@ constexpr HandBack hand_back(bool cut_write, bool at_line_start) {
         add('\r');
         add('\n');
     }
-    for (const char byte : {'\x1b', '[', '0', 'm', '\x1b', '[', 'J'}) add(byte);
+    for (const char byte : std::string_view("\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07")) add(byte);
     return out;
 }
 

@@ -85,6 +85,24 @@ class CellDisplay final : public console::Platform {
     }
 };
 
+// A consultation's screen in short: a clear in red, a line of text, the
+// word read on row 7, an answer on row 10.
+std::string consult(console::Console& console) {
+    char word[16];
+    console.textcolor(4);
+    console.clrscr();
+    console.cprintf("Quiravel");
+    console.textcolor(15);
+    console.gotoxy(1, 7);
+    console.cscanf(word, nullptr);
+    console.gotoxy(1, 10);
+    console.cprintf("Maduro: prosperidade.");
+    return word;
+}
+
+// Between two keys, a person's typing: the screen is shown between them.
+constexpr int typing = 100;
+
 struct CellCase {
     const char* name;
     Size size;
@@ -105,7 +123,7 @@ TEST_P(CellDisplays, ShowTheScreenWholeWithNoByteSent) {
     display.played_.arrivals = {c.arrivals.begin(), c.arrivals.end()};
     display.shows_before_failing = c.failing_show;
     console::Console console(display, storage.cells, storage.shown);
-    EXPECT_EQ(played::consult(console), "abacate");
+    EXPECT_EQ(consult(console), "abacate");
     console.close();
 
     EXPECT_EQ(display.played_.sent, "") << "bytes sent to a display of cells";
@@ -121,24 +139,29 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"typed_at_once", {80, 25}, {keys("abacate\r")}},
         CellCase{"typed_key_by_key",
                  {80, 25},
-                 {keys("a"), keys("b"), keys("a"), keys("c"), keys("a"), keys("t"), keys("e"),
-                  keys("\r")}},
+                 {keys("a", typing), keys("b", typing), keys("a", typing), keys("c", typing),
+                  keys("a", typing), keys("t", typing), keys("e", typing), keys("\r", typing)}},
         CellCase{"resized_while_read",
                  {80, 25},
-                 {keys("aba"), happening(Happening::resized, {40, 12}), keys("cate\r")}},
-        CellCase{"continued_after_the_shell_wrote",
+                 {keys("aba", typing), happening(Happening::resized, {40, 12}, typing),
+                  keys("cate\r", typing)}},
+        CellCase{
+            "continued_after_the_shell_wrote",
+            {80, 25},
+            {keys("aba", typing), happening(Happening::stop, {0, 0}, typing),
+             happening(Happening::continued_foreground, {0, 0}, typing), keys("cate\r", typing)}},
+        CellCase{"a_show_refused_after_the_first",
                  {80, 25},
-                 {keys("aba"), happening(Happening::stop),
-                  happening(Happening::continued_foreground), keys("cate\r")}},
-        CellCase{"a_show_refused_after_the_first", {80, 25}, {keys("aba"), keys("cate\r")}, 1}),
+                 {keys("aba", typing), keys("cate\r", typing)},
+                 1}),
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, ADisplayOfCellsIsShownOnlyTheRowsThatChanged) {
     played::Storage storage;
     CellDisplay display({80, 25}, 0x07);
-    display.played_.arrivals = {keys("a"), keys("b\r")};
+    display.played_.arrivals = {keys("a", typing), keys("b\r", typing)};
     console::Console console(display, storage.cells, storage.shown);
-    played::consult(console);
+    consult(console);
     console.close();
     // The layout whole, then the echo of "a" on row 7 alone; the keys that
     // end the word go with the answer's frame, from their row 7 to the
@@ -150,10 +173,10 @@ TEST(Console, ADisplayOfCellsIsShownOnlyTheRowsThatChanged) {
 TEST(Console, AfterARefusedShowTheNextShowsEveryRow) {
     played::Storage storage;
     CellDisplay display({80, 25}, 0x07);
-    display.played_.arrivals = {keys("a"), keys("b"), keys("\r")};
+    display.played_.arrivals = {keys("a", typing), keys("b", typing), keys("\r", typing)};
     display.shows_before_failing = 1;  // the echo of "a"
     console::Console console(display, storage.cells, storage.shown);
-    played::consult(console);
+    consult(console);
     ASSERT_GE(display.rows_shown.size(), 3U);
     EXPECT_EQ(display.rows_shown[2], (std::pair{1, 25}));
     EXPECT_FALSE(console.close()) << "a refused show is a failure";

@@ -120,7 +120,7 @@ void PrintTo(const HandBackCase& c, std::ostream* out) {
 
 class HandBack : public ::testing::TestWithParam<HandBackCase> {};
 
-TEST_P(HandBack, CancelsACutSequenceAndGivesThePromptALineInItsOwnColours) {
+TEST_P(HandBack, CancelsACutSequenceAndPutsBackTheColoursThePasteMarksAndTheCursor) {
     const HandBackCase& c = GetParam();
     const console::HandBack got = console::hand_back(c.cut_write, c.at_line_start);
     EXPECT_EQ(std::string(got.bytes, got.size), c.bytes);
@@ -128,9 +128,10 @@ TEST_P(HandBack, CancelsACutSequenceAndGivesThePromptALineInItsOwnColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Console, HandBack,
-    ::testing::Values(HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J"},
-                      HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J"},
-                      HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J"}),
+    ::testing::Values(
+        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
+        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
+        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"}),
     [](const ::testing::TestParamInfo<HandBackCase>& info) {
         return std::string(info.param.name);
     });

@@ -238,9 +238,11 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
             faults << "row " << row << ": foreground " << shown.foreground(1, row) << "\n";
     }
     EXPECT_EQ(faults.str(), "") << shown.dump();
-    // Put back as the terminal's own backend does: a line of its own, the default colours.
-    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J")) << ::testing::PrintToString(
-        bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
+    // Put back as the terminal's own backend does: a line of its own, the
+    // default colours, pastes unmarked, the cursor in its own colour.
+    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+        << ::testing::PrintToString(
+               bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
 }
 
 }  // namespace
