@@ -13,6 +13,7 @@ HANDLE keyboard = INVALID_HANDLE_VALUE;
 HANDLE display = INVALID_HANDLE_VALUE;
 // Each is a console's buffer, not a file or a pipe.
 bool keyboard_is_console = false;
+bool keyboard_is_pipe = false;
 bool display_is_console = false;
 
 // What the console was found in, put back on every way out.
@@ -162,6 +163,7 @@ Win32Console::Win32Console() {
     keyboard = GetStdHandle(STD_INPUT_HANDLE);
     display = GetStdHandle(STD_OUTPUT_HANDLE);
     keyboard_is_console = GetConsoleMode(keyboard, &input_mode_found) != 0;
+    keyboard_is_pipe = !keyboard_is_console && GetFileType(keyboard) == FILE_TYPE_PIPE;
     display_is_console = GetConsoleMode(display, &output_mode_found) != 0;
     CONSOLE_SCREEN_BUFFER_INFO info{};
     if (display_is_console && GetConsoleScreenBufferInfo(display, &info) != 0) {
@@ -277,6 +279,24 @@ void Win32Console::close() {
 
 Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
     if (!keyboard_is_console) {
+        // A pipe whose writer has sent nothing yet: a bounded wait is a
+        // silence, as a terminal's would be, not a read that blocks. Where
+        // the pipe cannot be looked into (wine's pipes), a look that asks
+        // for no wait is a silence, and a longer wait reads.
+        if (milliseconds >= 0 && keyboard_is_pipe) {
+            const std::int64_t until = now_milliseconds() + milliseconds;
+            for (;;) {
+                DWORD available = 0;
+                if (PeekNamedPipe(keyboard, nullptr, 0, nullptr, &available, nullptr) == 0) {
+                    if (GetLastError() != ERROR_BROKEN_PIPE && milliseconds == 0)
+                        return Input::silence();
+                    break;  // the writer gone: the read tells the end
+                }
+                if (available > 0) break;
+                if (now_milliseconds() >= until) return Input::silence();
+                Sleep(1);
+            }
+        }
         // A file or a pipe: one byte at a time, so that nothing past the
         // word is taken from whoever reads the input next.
         DWORD got = 0;

@@ -245,4 +245,20 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
                bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
 }
 
+// Keys from a pipe whose writer is slow: the screen is shown before the
+// first of them, not once they come.
+TEST(Wine, ScreenIsShownBeforeASlowPipeSendsAKey) {
+    PtyTerminal terminal(80, 25);
+    Launch launch = under_wine(Input::terminal, {});
+    launch.argv = {"/bin/sh", "-c", "{ sleep 4; echo abacate; } | exec /usr/bin/wine \"$0\"",
+                   QUIRAVEL_WINDOWS_PROGRAM};
+    const auto started = PtyTerminal::clock::now();
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(6) == prompt; }, 3500ms))
+        << terminal.dump();
+    EXPECT_LT(PtyTerminal::clock::now() - started, 3500ms);
+    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate") << terminal.dump();
+}
+
 }  // namespace
