@@ -224,7 +224,7 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
         << terminal.exit_status();
     std::ifstream in(file, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_NE(bytes.find("\x1b[2J"), std::string::npos) << "no clear in the frames";
+    EXPECT_NE(bytes.find("\x1b[H\x1b[J"), std::string::npos) << "no clear in the frames";
     Emulator shown(80, 25);
     shown.feed(bytes);
     const std::optional<std::string> abacate = interpretation_of("abacate");
