@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -259,6 +260,33 @@ TEST(Wine, ScreenIsShownBeforeASlowPipeSendsAKey) {
     EXPECT_LT(PtyTerminal::clock::now() - started, 3500ms);
     ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(7), "abacate") << terminal.dump();
+}
+
+// Started from a command prompt, which shares the console, it ends at once
+// after the answer, as on Linux: no request for a key.
+TEST(Wine, FromACommandPromptItEndsAtOnce) {
+    std::string windows_path = std::string("Z:") + QUIRAVEL_WINDOWS_PROGRAM;
+    std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+    PtyTerminal terminal(80, 25);
+    Launch launch = under_wine(Input::terminal, {});
+    launch.argv = {"/usr/bin/wine", "cmd.exe", "/c", windows_path};
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_for(
+        [&] {
+            return terminal.row_text(6) == prompt && terminal.cursor() == Position{1, 7} &&
+                   (terminal.modes_now().lflag & (ICANON | ECHO)) == 0;
+        },
+        wine_timeout))
+        << terminal.dump();
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+    EXPECT_TRUE(WIFEXITED(terminal.exit_status()) && WEXITSTATUS(terminal.exit_status()) == 0)
+        << terminal.exit_status();
+    const std::optional<std::string> abacate = interpretation_of("abacate");
+    ASSERT_TRUE(abacate);
+    expect_screen(terminal, consultation_screen(80, "abacate", *abacate));
+    EXPECT_EQ(terminal.row_text(25), "") << terminal.dump();
+    EXPECT_EQ(terminal.cursor(), (Position{1, 11})) << terminal.dump();
 }
 
 }  // namespace
