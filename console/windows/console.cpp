@@ -304,9 +304,11 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
             return Input::keys(1);
         return Input::end();
     }
-    // Nothing of a sequence comes after the Escape key.
+    // Nothing of a sequence comes after the Escape key: the wait for the
+    // rest of one ends at once, and a look for more keys before it finds
+    // none, so that the keys typed next are no part of it.
     if (escape_alone && milliseconds >= 0) {
-        escape_alone = false;
+        if (milliseconds > 0) escape_alone = false;
         return Input::silence();
     }
     escape_alone = false;
