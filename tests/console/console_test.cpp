@@ -365,14 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Long input --------------------------------------------------------------
 
 TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
-    Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
-    consultation.platform.interactive_ = false;
-    EXPECT_EQ(consultation.run(), 0);
-    // Every hand-over but the last one full: one frame, not one per read.
-    const std::size_t capacity = console::Output::capacity;
-    EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
-              consultation.platform.sent.size() / capacity + 1)
-        << consultation.platform.sent.size() << " bytes";
+    for (const bool from_a_terminal : {true, false}) {
+        Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
+        consultation.platform.interactive_ = from_a_terminal;
+        EXPECT_EQ(consultation.run(), 0);
+        // Every hand-over but the last one full: one frame, not one per read.
+        const std::size_t capacity = console::Output::capacity;
+        EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
+                  consultation.platform.sent.size() / capacity + 1)
+            << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
+    }
 }
 
 TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
