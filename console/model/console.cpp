@@ -103,6 +103,10 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     std::array<std::uint8_t, 256> bytes;
     // What has arrived is taken before the screen is shown, and the screen
     // shown once for all of it: a look that finds nothing more ends a batch.
+    // From a terminal, a read that left room took all there was; from a
+    // pipe or a file the platform reads a byte at a time, so as to leave
+    // what follows the word to the next reader.
+    const bool reads_all_there_is = platform_.interactive();
     bool look = true;
     while (!reader_->done()) {
         if (!look) {
@@ -119,7 +123,7 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
         switch (input.event) {
             case Event::bytes:
                 take_bytes(std::span(bytes).first(input.count));
-                look = true;
+                look = !reads_all_there_is || input.count == bytes.size();
                 break;
             case Event::silence:
                 if (look) {

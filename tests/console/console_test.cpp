@@ -365,14 +365,16 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Long input --------------------------------------------------------------
 
 TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
-    Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
-    consultation.platform.interactive_ = false;
-    EXPECT_EQ(consultation.run(), 0);
-    // Every hand-over but the last one full: one frame, not one per read.
-    const std::size_t capacity = console::Output::capacity;
-    EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
-              consultation.platform.sent.size() / capacity + 1)
-        << consultation.platform.sent.size() << " bytes";
+    for (const bool from_a_terminal : {true, false}) {
+        Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
+        consultation.platform.interactive_ = from_a_terminal;
+        EXPECT_EQ(consultation.run(), 0);
+        // Every hand-over but the last one full: one frame, not one per read.
+        const std::size_t capacity = console::Output::capacity;
+        EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
+                  consultation.platform.sent.size() / capacity + 1)
+            << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
+    }
 }
 
 TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
@@ -385,7 +387,8 @@ TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
 }
 
 TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
-    const std::string long_word(70000, 'a');
+    // As long as a word can be: its Enter is the last byte the bound allows.
+    const std::string long_word(console::Console::word_input_at_most - 1, 'a');
     Consultation resized({80, 25}, {keys(long_word, typed_later),
                                     happening(Happening::resized, {40, 12}, 10), keys("\r", 10)});
     resized.run();
