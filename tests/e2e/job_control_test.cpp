@@ -160,7 +160,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
         << terminal.dump();
     EXPECT_TRUE(shell_modes_back()) << "the modes after bg";
     const std::string in_background = terminal.output().substr(before_bg);
-    EXPECT_EQ(in_background.find("\x1b[2J"), std::string::npos)
+    EXPECT_EQ(in_background.find("\x1b[H\x1b[J"), std::string::npos)
         << "the program painted over the shell from the background";
     EXPECT_EQ(in_background.find(prompt), std::string::npos);
 
@@ -400,8 +400,12 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     PtyProcess& process = terminal.process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms))
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
+    }
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
@@ -419,8 +423,8 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // CAN ends whatever sequence or character the cut left half sent; then
     // a line of its own, the default colours, the rows below erased. The
     // modes are back first, so the line feed may come as CR LF.
-    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
-                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
         << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
         << rest.size() << " bytes after " << cut_at;
 }
