@@ -181,6 +181,22 @@ TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
     EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
+TEST(Console, AStopThatCutsAFrameShortIsNoFailureAndTheContinueShowsItAll) {
+    // The echo of "aba" finds the display stuck; a stop ends the write.
+    Arrival typed = keys("aba", 10);
+    typed.next_write_stopped = true;
+    Consultation consultation(
+        {80, 25},
+        {typed, happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)});
+    EXPECT_EQ(consultation.run(), 0) << "a frame cut by a stop taken for a failed display";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    Emulator emulator(80, 25);
+    emulator.feed(consultation.platform.sent);
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
 TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
     Consultation consultation(
         {80, 25},
