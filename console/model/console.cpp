@@ -150,10 +150,6 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
 
 void Console::take_bytes(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!reader_->done() && word_input_ == word_input_at_most) {
-            for (const std::uint8_t key : decoder_.finish()) take_key(key);
-            reader_->end_of_input();
-        }
         if (reader_->done()) {
             // Read past the word: kept for no one, but a paste's end mark
             // among them says that the paste is over.
@@ -165,6 +161,11 @@ void Console::take_bytes(std::span<const std::uint8_t> bytes) {
         const Keys keys = decoder_.feed(bytes[i]);
         note_paste(keys.paste);
         for (const std::uint8_t key : keys) take_key(key);
+        // As much input as a word is read from, and still no end: it ends here.
+        if (!reader_->done() && word_input_ == word_input_at_most) {
+            for (const std::uint8_t key : decoder_.finish()) take_key(key);
+            reader_->end_of_input();
+        }
     }
 }
 

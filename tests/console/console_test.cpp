@@ -181,6 +181,22 @@ TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
     EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
+TEST(Console, AStopThatCutsAFrameShortIsNoFailureAndTheContinueShowsItAll) {
+    // The echo of "aba" finds the display stuck; a stop ends the write.
+    Arrival typed = keys("aba", 10);
+    typed.next_write_stopped = true;
+    Consultation consultation(
+        {80, 25},
+        {typed, happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)});
+    EXPECT_EQ(consultation.run(), 0) << "a frame cut by a stop taken for a failed display";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    Emulator emulator(80, 25);
+    emulator.feed(consultation.platform.sent);
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
 TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
     Consultation consultation(
         {80, 25},
@@ -379,11 +395,19 @@ TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
 
 TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
     const std::size_t bound = console::Console::word_input_at_most;
-    Consultation consultation({80, 25}, {keys(std::string(bound + 10000, '\0'))});
-    consultation.platform.interactive_ = false;
-    EXPECT_EQ(consultation.run(), 0);
-    EXPECT_FALSE(consultation.platform.arrivals.empty()) << "read to the end, past the bound";
-    EXPECT_EQ(row_text(consultation.screen(), 9), cp850::text_of<tela::cabecalho>);
+    // Read to the bound and no further, whatever comes after, even nothing
+    // for as long as it takes.
+    for (const std::size_t more : {std::size_t{0}, std::size_t{10000}}) {
+        Consultation consultation({80, 25}, {keys(std::string(bound + more, '\0'))});
+        consultation.platform.interactive_ = false;
+        EXPECT_EQ(consultation.run(), 0);
+        EXPECT_EQ(consultation.platform.arrivals.empty(), more == 0) << more << " bytes more";
+        EXPECT_TRUE(std::none_of(consultation.platform.waits.begin(),
+                                 consultation.platform.waits.end(),
+                                 [](int wait) { return wait < 0; }))
+            << "waited past the bound for the word's end";
+        EXPECT_EQ(row_text(consultation.screen(), 9), cp850::text_of<tela::cabecalho>);
+    }
 }
 
 TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {

@@ -43,6 +43,9 @@ struct Arrival {
     Size size_after{0, 0};  // with a resize: the window's new size
     int gap = 0;
     bool next_write_fails = false;
+    // The next write finds the display stuck and is cut short by a stop,
+    // which the next wait then brings.
+    bool next_write_stopped = false;
 };
 
 inline Arrival keys(std::string bytes, int gap = 0) {
@@ -70,6 +73,7 @@ class PlayedPlatform final : public console::Platform {
     bool foreground_ = true;
     bool interactive_ = true;
     int failing_writes = 0;  // the next writes that fail
+    bool stopping_write = false;
     bool every_write_fails = false;
     std::int64_t clock = 0;
     std::int64_t last_arrival = 0;  // when the last arrival came
@@ -77,6 +81,11 @@ class PlayedPlatform final : public console::Platform {
     Size window_size() override { return size_; }
     Written write(std::string_view bytes, bool) override {
         if (every_write_fails) return Written::refused;
+        if (stopping_write) {
+            stopping_write = false;
+            arrivals.push_front(happening(Happening::stop));
+            return Written::interrupted;
+        }
         if (failing_writes > 0) {
             --failing_writes;
             return Written::refused;
@@ -110,6 +119,7 @@ class PlayedPlatform final : public console::Platform {
             arrival.gap = 0;
             if (taken_ == arrival.bytes.size()) {
                 if (arrival.next_write_fails) failing_writes = 1;
+                if (arrival.next_write_stopped) stopping_write = true;
                 arrivals.pop_front();
                 taken_ = 0;
             }
@@ -118,6 +128,7 @@ class PlayedPlatform final : public console::Platform {
         const Arrival taken = arrival;
         arrivals.pop_front();
         if (taken.next_write_fails) failing_writes = 1;
+        if (taken.next_write_stopped) stopping_write = true;
         if (taken.event != Event::happening) return Input::end();
         if (taken.size_after.columns > 0) {
             size_ = taken.size_after;
