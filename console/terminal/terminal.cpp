@@ -163,6 +163,19 @@ void stop_by(int signal_number) {
     set_handler(signal_number, on_stop_signal);
 }
 
+// Takes a signal that waits blocked, without its handler: ppoll lets in one
+// signal per wait, so one that came with another is seen only by the next.
+void take_pending(int signal_number) {
+    sigset_t pending{};
+    sigpending(&pending);
+    if (sigismember(&pending, signal_number) != 1) return;
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal_number);
+    const timespec none{};
+    sigtimedwait(&only, nullptr, &none);
+}
+
 // A continue is recorded, or waits to be let in.
 bool continue_waiting() {
     if (continued != 0) return true;
@@ -308,6 +321,7 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
             // size anyway: a new size while stopped needs nothing more.
             continued = 0;
             resized = 0;
+            take_pending(SIGWINCH);
             return {
                 Event::happening, 0,
                 foreground() ? Happening::continued_foreground : Happening::continued_background};

@@ -27,27 +27,20 @@ const std::string title = utf8_text(tela::titulo);
 const std::string prompt = shown_prompt();
 const std::string abacate = interpretation_of("abacate").value_or("(no entry abacate)");
 
-bool raw(const TerminalModes& modes) {
-    return (modes.lflag & (ICANON | ECHO)) == 0;
-}
-
-// The prompt is on the screen and the terminal in raw mode.
-bool waiting_for_word(PtyTerminal& terminal) {
-    return terminal.wait_for(
-        [&] { return terminal.row_text(6) == prompt && raw(terminal.modes_now()); });
-}
-
-// The process state letter of /proc/PID/stat: R, S, T (stopped) and so on.
-char state_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t end = line.rfind(')');
-    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
+// A signal sent to the process that it has not taken yet, as a stopped
+// process keeps all but SIGKILL and SIGCONT (/proc/PID/status, ShdPnd: the
+// process's own; SigPnd: its thread's).
+bool signal_pending(pid_t pid, int signal_number) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("ShdPnd:") || line.starts_with("SigPnd:"))
+            if ((std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1) & 1U) != 0)
+                return true;
+    return false;
 }
 
 bool becomes_stopped(PtyTerminal& terminal, pid_t pid) {
-    return terminal.wait_for([&] { return state_of(pid) == 'T'; });
+    return terminal.wait_for([&] { return process_state(pid) == 'T'; });
 }
 
 // --- Under an interactive shell -----------------------------------------------
@@ -196,15 +189,24 @@ TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
     EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
+    // The shell's lines below the word, in the terminal's own colours.
+    EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default()) << terminal.dump();
+    EXPECT_EQ(terminal.background(1, 8), Colour::terminal_default()) << terminal.dump();
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
+    // The whole screen comes back from the program's memory: the shell's
+    // lines are painted over, the word so far is still there.
     ASSERT_TRUE(terminal.wait_for([&] {
-        return terminal.row_text(1) == title && terminal.cursor() == Position{4, 7} &&
+        for (int row = 8; row <= 25; ++row)
+            if (!terminal.row_text(row).empty()) return false;
+        return terminal.row_text(1) == title && terminal.row_text(6) == prompt &&
+               terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7} &&
                raw(terminal.modes_now());
     })) << terminal.dump();
     EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate") << "echoed once, in raw mode";
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
     EXPECT_TRUE(shell_modes_back());
 }
@@ -228,8 +230,14 @@ TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
 
-    // A resize while it waits, then the foreground: one screen, at the new size.
+    // A resize while it waits, then the foreground: one screen, at the new
+    // size. The kernel tells only the foreground of a new size, here the
+    // shell; the program is told as well, as a resize between its start
+    // and its stop would have, and the signal waits for its continue.
     terminal.resize(60, 20);
+    kill(program, SIGWINCH);
+    ASSERT_TRUE(terminal.wait_for([&] { return signal_pending(program, SIGWINCH); }))
+        << "the resize does not wait for the stopped program";
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] {
@@ -341,7 +349,12 @@ TEST_P(ResizedWhileReading, ShowsTheScreenOfAConsultationStartedAtTheNewSize) {
 
 INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
                          ::testing::Values(ResizeCase{"shrunk_80x25_to_40x12", 80, 25, 40, 12},
-                                           ResizeCase{"grown_40x12_to_100x30", 40, 12, 100, 30}),
+                                           ResizeCase{"grown_40x12_to_100x30", 40, 12, 100, 30},
+                                           ResizeCase{"narrowed_80x25_to_50x25", 80, 25, 50, 25},
+                                           ResizeCase{"widened_40x25_to_80x25", 40, 25, 80, 25},
+                                           // Lower than the answer's row: the screen scrolls.
+                                           ResizeCase{"shortened_80x25_to_80x8", 80, 25, 80, 8},
+                                           ResizeCase{"heightened_80x8_to_80x25", 80, 8, 80, 25}),
                          [](const ::testing::TestParamInfo<ResizeCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -404,7 +417,7 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
-    ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
+    ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));
     std::string drained;
     while (process.read(drained, 100ms)) {
     }

@@ -22,7 +22,7 @@ class PtyTerminal {
     PtyTerminal(int columns, int rows);
 
     void start(const Launch& launch);
-    void start(const std::string& program, Input input = Input::terminal,
+    void start(const std::string& program, StdinFrom input = StdinFrom::terminal,
                std::string piped_input = {});
     void type(std::string_view keys) { process_.type(keys); }
     // The window and the emulator both take the new size.
@@ -66,3 +66,13 @@ class PtyTerminal {
     Emulator emulator_;
     std::string output_;
 };
+
+// The terminal reads single keys, unechoed: the program's own modes.
+bool raw(const TerminalModes& modes);
+// The prompt on its row and the terminal raw: the program waits for the word.
+bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
+
+// What /proc/PID/stat says of a process: its state letter (R, S, T when
+// stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
+char process_state(pid_t pid);
+double cpu_seconds(pid_t pid);
