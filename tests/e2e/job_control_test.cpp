@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -58,12 +59,14 @@ void PrintTo(const ShellCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class UnderAShell : public ::testing::TestWithParam<ShellCase> {
+// A case of a test under a shell: `argv` starts the shell.
+template <typename Case>
+class ShellFixture : public ::testing::TestWithParam<Case> {
   protected:
     // The shell started and showing its prompt, its modes kept.
     void start_shell() {
         Launch shell;
-        shell.argv = GetParam().argv;
+        shell.argv = this->GetParam().argv;
         shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
                              "ENV=", "PATH=/usr/bin:/bin"};
         terminal.start(shell);
@@ -116,10 +119,35 @@ class UnderAShell : public ::testing::TestWithParam<ShellCase> {
         return paintings;
     }
 
+    // The shell wrote `line` on a row of its own, from `from_row` on.
+    bool shell_printed(const std::string& line, int from_row = 8) {
+        return terminal.wait_for([&] {
+            for (int row = from_row; row <= terminal.rows(); ++row)
+                if (terminal.row_text(row) == line) return true;
+            return false;
+        });
+    }
+
+    // The shell's child that runs the program, once there is one; -1 until
+    // then. (A pipeline has other children too.)
+    pid_t program_child(const std::filesystem::path& running = QUIRAVEL_PROGRAM) {
+        std::ifstream children("/proc/" + std::to_string(terminal.pid()) + "/task/" +
+                               std::to_string(terminal.pid()) + "/children");
+        for (pid_t child = 0; children >> child;) {
+            std::error_code error;
+            const auto exe =
+                std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error);
+            if (!error && std::filesystem::equivalent(exe, running, error)) return child;
+        }
+        return -1;
+    }
+
     PtyTerminal terminal{80, 25};
     TerminalModes shell_modes;
     pid_t program = -1;
 };
+
+class UnderAShell : public ShellFixture<ShellCase> {};
 
 TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     ASSERT_NO_FATAL_FAILURE(start_program());
@@ -180,30 +208,34 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
 // Any of the stop signals, sent from outside, as the shell's kill sends them.
 class StoppedBy : public UnderAShell {};
 
-TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
+TEST_P(StoppedBy, EachTimeItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     terminal.type("aba");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
         << terminal.dump();
-    kill(program, GetParam().stop_signal);
-    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
-    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
-    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
-    // The shell's lines below the word, in the terminal's own colours.
-    EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default()) << terminal.dump();
-    EXPECT_EQ(terminal.background(1, 8), Colour::terminal_default()) << terminal.dump();
-    const std::size_t before_fg = terminal.output().size();
-    terminal.type("fg\r");
-    // The whole screen comes back from the program's memory: the shell's
-    // lines are painted over, the word so far is still there.
-    ASSERT_TRUE(terminal.wait_for([&] {
-        for (int row = 8; row <= 25; ++row)
-            if (!terminal.row_text(row).empty()) return false;
-        return terminal.row_text(1) == title && terminal.row_text(6) == prompt &&
-               terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7} &&
-               raw(terminal.modes_now());
-    })) << terminal.dump();
-    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    // Twice: a stop after fg is handled as the first one was.
+    for (int stop = 1; stop <= 2; ++stop) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        kill(program, GetParam().stop_signal);
+        ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+        ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+        EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
+        // The shell's lines below the word, in the terminal's own colours.
+        EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default()) << terminal.dump();
+        EXPECT_EQ(terminal.background(1, 8), Colour::terminal_default()) << terminal.dump();
+        const std::size_t before_fg = terminal.output().size();
+        terminal.type("fg\r");
+        // The whole screen comes back from the program's memory: the shell's
+        // lines are painted over, the word so far is still there.
+        ASSERT_TRUE(terminal.wait_for([&] {
+            for (int row = 8; row <= 25; ++row)
+                if (!terminal.row_text(row).empty()) return false;
+            return terminal.row_text(1) == title && terminal.row_text(6) == prompt &&
+                   terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7} &&
+                   raw(terminal.modes_now());
+        })) << terminal.dump();
+        EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    }
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_EQ(terminal.row_text(7), "abacate") << "echoed once, in raw mode";
@@ -281,11 +313,136 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     EXPECT_EQ(terminal.row_text(10), abacate);
 }
 
+TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // Keys whose echo nobody reads, until the program is stuck writing it.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    while (process.accepts_input_within(keys, 500ms))
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+    kill(program, SIGTSTP);
+    // Stopped with the display still unread, the shell's modes back.
+    const auto sent = PtyTerminal::clock::now();
+    while (process_state(program) != 'T' && PtyTerminal::clock::now() < sent + 5s)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(process_state(program), 'T') << "not stopped 5 s after SIGTSTP";
+    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    // Ended from there, it leaves the terminal as the shell had it.
+    kill(program, SIGTERM);
+    kill(program, SIGCONT);
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 20s)) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    terminal.type("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM) + " &\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
+    program = program_child();
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; })) << terminal.dump();
+    EXPECT_TRUE(terminal.wait_for([&] { return terminal.row_text(1) == title; }))
+        << "no screen after fg:\n"
+        << terminal.dump();
+    EXPECT_EQ(terminal.row_text(6), prompt);
+    EXPECT_EQ(terminal.row_text(7), "abacate");
+    EXPECT_EQ(terminal.row_text(10), abacate);
+    EXPECT_TRUE(shell_modes_back());
+}
+
+// The bit of a signal in a mask of /proc/PID/status (SigIgn, SigCgt).
+bool in_status_mask(pid_t pid, const std::string& mask, int signal_number) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(mask + ":"))
+            return (std::stoull(line.substr(mask.size() + 1), nullptr, 16) >> (signal_number - 1) &
+                    1U) != 0;
+    return false;
+}
+
+TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItIgnored) {
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    // While `sleep` has the foreground, nobody reads what is typed: the keys
+    // wait on the terminal, and the program in the background sees them.
+    terminal.type("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM) + " & sleep 1\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return program_child() > 0 && program_child("/usr/bin/sleep") > 0;
+    })) << terminal.dump();
+    program = program_child();
+    terminal.type("fg\r");
+    // Nothing stops a reader that ignores SIGTTIN: the program waits for the
+    // foreground on its own, without spinning, and writes nothing.
+    const double cpu_before = cpu_seconds(program);
+    terminal.wait_for([] { return false; }, 300ms);
+    ASSERT_EQ(program_child(), program) << "it ended in the background:\n" << terminal.dump();
+    EXPECT_LT(cpu_seconds(program) - cpu_before, 0.05) << "CPU used while in the background";
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+    EXPECT_TRUE(in_status_mask(program, "SigIgn", SIGTTIN)) << "SIGTTIN no longer ignored";
+    EXPECT_FALSE(in_status_mask(program, "SigCgt", SIGTTIN)) << "SIGTTIN caught";
+
+    // Once `sleep` ends, the shell reads the fg.
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    EXPECT_TRUE(in_status_mask(program, "SigIgn", SIGTTIN)) << "SIGTTIN no longer ignored";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
 INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
                          ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
                          [](const ::testing::TestParamInfo<ShellCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// --- The rest of a paste --------------------------------------------------------
+
+struct PasteCase {
+    const char* name;
+    std::vector<std::string> argv;  // the shell
+    bool marked;                    // sent as a terminal sends a paste
+    std::chrono::milliseconds gap;  // between the word's line and the next
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PasteUnderAShell : public ShellFixture<PasteCase> {};
+
+TEST_P(PasteUnderAShell, TheLinesAfterTheWordNeverRunInTheShell) {
+    const PasteCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    if (c.marked) terminal.start_paste();
+    terminal.type("abacate\r");
+    terminal.wait_for([] { return false; }, c.gap);
+    terminal.type("echo INJ_$((6*7))\r");
+    if (c.marked) terminal.end_paste();
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
+        << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate);
+    // The shell is alive and answers what is typed to it now.
+    terminal.type("echo OK_$((6*7))\r");
+    EXPECT_TRUE(shell_printed("OK_42", 11)) << terminal.dump();
+    EXPECT_EQ(terminal.output().find("INJ_42"), std::string::npos) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, PasteUnderAShell,
+    ::testing::Values(PasteCase{"typed_1_ms_later_under_dash", dash, false, 1ms},
+                      PasteCase{"typed_5_ms_later_under_bash", bash, false, 5ms},
+                      PasteCase{"typed_10_ms_later_under_dash", dash, false, 10ms},
+                      // A paste over a slow link comes in pieces far apart.
+                      PasteCase{"pasted_in_pieces_100_ms_apart_under_dash", dash, true, 100ms},
+                      PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 // --- A new window size --------------------------------------------------------
 

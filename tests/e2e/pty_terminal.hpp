@@ -25,6 +25,11 @@ class PtyTerminal {
     void start(const std::string& program, StdinFrom input = StdinFrom::terminal,
                std::string piped_input = {});
     void type(std::string_view keys) { process_.type(keys); }
+    // A paste as the emulator sends it: marked at both ends when the program
+    // asked for bracketed paste, the text alone otherwise.
+    void start_paste() { emulator_.start_paste(); }
+    void end_paste() { emulator_.end_paste(); }
+    bool brackets_pastes() { return emulator_.brackets_pastes(); }
     // The window and the emulator both take the new size.
     void resize(int columns, int rows) {
         emulator_.resize(columns, rows);

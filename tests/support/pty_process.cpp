@@ -90,8 +90,9 @@ void PtyProcess::start(const Launch& launch) {
         if (login_tty(slave_) != 0) _exit(126);
         if (launch.input == StdinFrom::pipe) {
             dup2(pipe_ends[0], STDIN_FILENO);
-        } else if (launch.input == StdinFrom::dev_null) {
-            const int null = open("/dev/null", O_RDONLY);
+        } else if (launch.input == StdinFrom::dev_null || launch.input == StdinFrom::dev_zero) {
+            const int null =
+                open(launch.input == StdinFrom::dev_null ? "/dev/null" : "/dev/zero", O_RDONLY);
             if (null < 0) _exit(126);
             dup2(null, STDIN_FILENO);
             close(null);

@@ -26,7 +26,7 @@ std::ostream& operator<<(std::ostream& out, const TerminalModes& modes);
 
 // Where the program's standard input comes from. (Named apart from the
 // console's own Input and Output.)
-enum class StdinFrom { terminal, pipe, dev_null };
+enum class StdinFrom { terminal, pipe, dev_null, dev_zero };
 // Where its standard output goes; `closed_pipe`: a pipe nobody reads any more.
 enum class StdoutTo { terminal, dev_full, closed, closed_pipe };
 
