@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "codepage/utf8.hpp"
+#include "console/model/console.hpp"
 #include "console/terminal/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
@@ -351,44 +352,43 @@ TEST(Consultation, AUtf8CharacterWhoseBytesArriveSlowlyIsOneLetter) {
 
 // An arrow key whose bytes the terminal sends in two parts: the Escape
 // waits a little for the rest of a sequence, and no longer.
-struct SplitKeyCase {
-    const char* name;
-    std::chrono::milliseconds pause;  // between the Escape and "[A"
-    std::string echoed;
-    std::string answer;  // the entry of this key, or the not-found message
-};
-
-void PrintTo(const SplitKeyCase& c, std::ostream* out) {
-    *out << c.name;
+TEST(Consultation, AnArrowKeySplitWellInsideTheEscapesWaitIsOneKey) {
+    // A fifth of the wait apart, as measured here: a run where this side
+    // was held up for half the wait or more proves nothing and is run again,
+    // so that a loaded machine keeps the margin.
+    const auto wait = std::chrono::milliseconds(console::Console::escape_wait_milliseconds);
+    std::unique_ptr<PtyTerminal> terminal;
+    for (int attempt = 1;; ++attempt) {
+        terminal = start();
+        ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+        terminal->type("aba");
+        ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
+            << terminal->dump();
+        const auto before = PtyTerminal::clock::now();
+        terminal->type("\x1b");
+        std::this_thread::sleep_for(wait / 5);
+        terminal->type("[A");
+        if (PtyTerminal::clock::now() - before < wait / 2) break;
+        ASSERT_LT(attempt, 20) << "never typed the halves within half the wait";
+    }
+    terminal->type("cate\r");
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    expect_normal_end(*terminal);
+    expect_screen(*terminal, consultation_screen("abacate", entry("abacate")));
 }
 
-class SplitArrowKey : public ::testing::TestWithParam<SplitKeyCase> {};
-
-TEST_P(SplitArrowKey, IsOneKeyOnlyWhileTheEscapeWaits) {
-    const SplitKeyCase& c = GetParam();
+TEST(Consultation, AnArrowKeySplitPastTheEscapesWaitIsEscapeThenTwoLetters) {
     auto terminal = start();
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("aba");
-    ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
+    terminal->type("aba\x1b");
+    // The rest of the sequence once the Escape has been taken as a key.
+    ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba←"; }))
         << terminal->dump();
-    terminal->type("\x1b");
-    std::this_thread::sleep_for(c.pause);
     terminal->type("[Acate\r");
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-
     expect_normal_end(*terminal);
-    expect_screen(*terminal,
-                  consultation_screen(c.echoed, c.answer.empty() ? not_found : entry(c.answer)));
+    expect_screen(*terminal, consultation_screen("aba←[Acate", not_found));
 }
-
-INSTANTIATE_TEST_SUITE_P(Consultation, SplitArrowKey,
-                         ::testing::Values(SplitKeyCase{"by_20_ms_is_one_key", 20ms, "abacate",
-                                                        "abacate"},
-                                           SplitKeyCase{"by_100_ms_is_escape_then_two_letters",
-                                                        100ms, "aba←[Acate", ""}),
-                         [](const ::testing::TestParamInfo<SplitKeyCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     auto terminal = start();
