@@ -214,10 +214,13 @@ TEST(Consultation, StoppedWhereNoShellWatchesItReadsOnAndAnswers) {
     terminal.type("aba");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
         << terminal.dump();
+    const std::size_t before_stop = terminal.output().size();
     kill(terminal.pid(), SIGTSTP);
-    // It hands the terminal back as for any stop, then takes it again.
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.output().ends_with("\r\n\x1b[0m\x1b[J"); }))
-        << terminal.dump();
+    // It hands the terminal back as for any stop (the default colours, the
+    // rows below erased), then takes it again.
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.output().find("\x1b[0m\x1b[J", before_stop) != std::string::npos;
+    })) << terminal.dump();
     ASSERT_TRUE(terminal.wait_for([&] { return raw(terminal.modes_now()); }))
         << "waits for a continue that never comes";
     ASSERT_TRUE(terminal.wait_for([&] {
