@@ -291,13 +291,7 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     paste += "echo INJ_$((6*7))\r";
     // Typed while the screen is read, so that a shell that echoes the paste
     // never blocks the typing.
-    std::string_view left = paste;
-    const auto give_up = PtyTerminal::clock::now() + 10s;
-    while (!left.empty() && PtyTerminal::clock::now() < give_up) {
-        left.remove_prefix(terminal.process().type_some(left.substr(0, 1024), 10ms));
-        terminal.wait_for([] { return false; }, 1ms);
-    }
-    ASSERT_TRUE(left.empty()) << "the paste was not taken within 10 s";
+    ASSERT_TRUE(terminal.type_while_reading(paste)) << "the paste was not taken within 20 s";
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
         << terminal.dump();
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
@@ -448,9 +442,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct ResizeCase {
     const char* name;
-    int columns, rows;          // at the start
-    int new_columns, new_rows;  // while the word is read
+    int columns, rows;            // at the start
+    int new_columns, new_rows;    // while the word is read
+    std::string before = "abac";  // typed before the resize
+    std::string after = "ate\r";  // and after it
 };
+
+// The alphabet over and over, `count` letters: rows that differ at every width.
+std::string alphabets(std::size_t count) {
+    std::string letters(count, 'a');
+    for (std::size_t i = 0; i < count; ++i) letters[i] = static_cast<char>('a' + i % 26);
+    return letters;
+}
 
 void PrintTo(const ResizeCase& c, std::ostream* out) {
     *out << c.name;
@@ -484,18 +487,21 @@ TEST_P(ResizedWhileReading, ShowsTheScreenOfAConsultationStartedAtTheNewSize) {
     PtyTerminal resized(c.columns, c.rows);
     resized.start(QUIRAVEL_PROGRAM);
     ASSERT_TRUE(waiting_for_word(resized)) << resized.dump();
-    resized.type("abac");
-    ASSERT_TRUE(resized.wait_for([&] { return resized.row_text(7) == "abac"; })) << resized.dump();
+    ASSERT_TRUE(resized.type_while_reading(c.before)) << resized.dump();
+    // Every key read and echoed, then the new size and the screen sent for it.
+    ASSERT_TRUE(resized.wait_for([&] { return resized.process().unread_input() == 0; }));
+    resized.wait_until_quiet();
+    const std::size_t before_resize = resized.output().size();
     resized.resize(c.new_columns, c.new_rows);
-    // The echo of the next key shows once the screen has been laid out again.
-    std::this_thread::sleep_for(100ms);
-    resized.type("ate\r");
+    ASSERT_TRUE(resized.wait_for([&] { return resized.output().size() > before_resize; }))
+        << "nothing sent for the new size";
+    ASSERT_TRUE(resized.type_while_reading(c.after)) << resized.dump();
     ASSERT_TRUE(resized.wait_exit()) << resized.dump();
 
     PtyTerminal fresh(c.new_columns, c.new_rows);
     fresh.start(QUIRAVEL_PROGRAM);
     ASSERT_TRUE(fresh.wait_for([&] { return raw(fresh.modes_now()); })) << fresh.dump();
-    fresh.type("abacate\r");
+    ASSERT_TRUE(fresh.type_while_reading(c.before + c.after)) << fresh.dump();
     ASSERT_TRUE(fresh.wait_exit()) << fresh.dump();
 
     EXPECT_EQ(differences(resized, fresh), "") << "resized:\n"
@@ -511,7 +517,10 @@ INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
                                            ResizeCase{"widened_40x25_to_80x25", 40, 25, 80, 25},
                                            // Lower than the answer's row: the screen scrolls.
                                            ResizeCase{"shortened_80x25_to_80x8", 80, 25, 80, 8},
-                                           ResizeCase{"heightened_80x8_to_80x25", 80, 8, 80, 25}),
+                                           ResizeCase{"heightened_80x8_to_80x25", 80, 8, 80, 25},
+                                           // More keys than 64 Ki, each in the word's echo.
+                                           ResizeCase{"after_65601_keys_80x25_to_60x20", 80, 25, 60,
+                                                      20, alphabets(65601), "\r"}),
                          [](const ::testing::TestParamInfo<ResizeCase>& info) {
                              return std::string(info.param.name);
                          });

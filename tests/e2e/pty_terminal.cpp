@@ -47,6 +47,22 @@ bool PtyTerminal::wait_for(const std::function<bool()>& done, std::chrono::milli
     return true;
 }
 
+bool PtyTerminal::type_while_reading(std::string_view keys, std::chrono::milliseconds timeout) {
+    const auto give_up = clock::now() + timeout;
+    while (!keys.empty() && clock::now() < give_up) {
+        keys.remove_prefix(process_.type_some(keys.substr(0, 1024), std::chrono::milliseconds(10)));
+        wait_for([] { return false; }, std::chrono::milliseconds(1));
+    }
+    return keys.empty();
+}
+
+void PtyTerminal::wait_until_quiet(std::chrono::milliseconds quiet) {
+    for (std::size_t seen = output_.size() + 1; seen != output_.size();) {
+        seen = output_.size();
+        wait_for([] { return false; }, quiet);
+    }
+}
+
 bool PtyTerminal::running() {
     const std::size_t from = output_.size();
     const bool still = process_.running(output_);

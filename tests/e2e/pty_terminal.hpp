@@ -36,6 +36,13 @@ class PtyTerminal {
         process_.resize(columns, rows);
     }
 
+    // Types the keys a piece at a time while reading what the program
+    // writes, so that an echo nobody reads never blocks the typing; false
+    // when they were not all taken within the timeout.
+    bool type_while_reading(std::string_view keys,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
+    // Reads until the program has written nothing for `quiet`.
+    void wait_until_quiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
     // Feeds the program's output to the emulator until `done` holds or the
     // timeout passes; returns whether it held.
     bool wait_for(const std::function<bool()>& done,
