@@ -153,10 +153,23 @@ TEST(Consultation, AResizeAfterTheWordSendsNothingMore) {
 
 // --- Input that never ends the word -------------------------------------------------
 
-TEST(Consultation, InputThatNeverEndsTheWordEndsItAtItsBound) {
+struct EndlessCase {
+    const char* name;
+    StdinFrom input;
+    std::string piped;  // what the pipe holds
+};
+
+void PrintTo(const EndlessCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EndlessInput : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessInput, EndsTheWordAtItsBoundAndShowsOnlyWhatIsLeftOfIt) {
+    const EndlessCase& c = GetParam();
     PtyTerminal terminal(80, 25);
-    terminal.start(QUIRAVEL_PROGRAM, StdinFrom::dev_zero);
-    ASSERT_TRUE(terminal.wait_exit(10s)) << "still reading /dev/zero after 10 s";
+    terminal.start(QUIRAVEL_PROGRAM, c.input, c.piped);
+    ASSERT_TRUE(terminal.wait_exit(10s)) << "still reading after 10 s";
     EXPECT_TRUE(ended_normally(terminal)) << terminal.exit_status();
     const timeval& user = terminal.usage().ru_utime;
     const timeval& system = terminal.usage().ru_stime;
@@ -164,11 +177,25 @@ TEST(Consultation, InputThatNeverEndsTheWordEndsItAtItsBound) {
                   static_cast<double>(user.tv_usec + system.tv_usec) / 1e6,
               1.0)
         << "seconds of CPU";
-    EXPECT_EQ(terminal.row_text(1), title) << terminal.dump();
-    EXPECT_EQ(terminal.row_text(9), heading) << terminal.dump();
-    EXPECT_EQ(terminal.row_text(10), not_found) << terminal.dump();
+    // Keys that arrive together are shown together: not a frame for each.
+    EXPECT_LT(terminal.bytes_written(), 64U * 1024) << "bytes written";
+    EXPECT_EQ(terminal.row_text(1).substr(0, title.size()),
+              c.piped.empty() ? title : std::string(title.size(), 'a'))
+        << terminal.dump();
+    EXPECT_TRUE(terminal.row_text(9).starts_with(heading)) << terminal.dump();
+    EXPECT_TRUE(terminal.row_text(10).starts_with(not_found.substr(0, 40))) << terminal.dump();
     EXPECT_EQ(terminal.modes_now(), terminal.modes_before());
 }
+
+INSTANTIATE_TEST_SUITE_P(Consultation, EndlessInput,
+                         ::testing::Values(EndlessCase{"dev_zero", StdinFrom::dev_zero, {}},
+                                           // Past the bound, and less than the bound and a pipe's
+                                           // buffer together, so that the pipe is written whole.
+                                           EndlessCase{"a_pipe_of_300000_letters", StdinFrom::pipe,
+                                                       std::string(300000, 'a')}),
+                         [](const ::testing::TestParamInfo<EndlessCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- What is left for whoever reads next ---------------------------------------------
 

@@ -60,6 +60,7 @@ PtyProcess::~PtyProcess() {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
     }
+    if (feeder_.joinable()) feeder_.join();  // the program's end closed the pipe
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
 }
@@ -121,13 +122,23 @@ void PtyProcess::start(const Launch& launch) {
     if (broken_pipe >= 0) close(broken_pipe);
     if (launch.input == StdinFrom::pipe) {
         close(pipe_ends[0]);
-        std::string_view left = launch.piped_input;
-        while (!left.empty()) {
-            const ssize_t n = write(pipe_ends[1], left.data(), left.size());
-            if (n <= 0) break;
-            left.remove_prefix(static_cast<std::size_t>(n));
-        }
-        close(pipe_ends[1]);
+        // Written beside the test, so that a pipe fuller than its buffer
+        // waits for the program without holding up the reading of its screen.
+        feeder_ = std::thread([end = pipe_ends[1], bytes = launch.piped_input] {
+            // A program that ends before it read all is EPIPE here, not SIGPIPE.
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+            std::string_view left = bytes;
+            while (!left.empty()) {
+                const ssize_t n = write(end, left.data(), left.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;  // the program closed it, or ended
+                left.remove_prefix(static_cast<std::size_t>(n));
+            }
+            close(end);
+        });
     }
 }
 

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // The four termios flag words and the control characters: what `stty -g` shows.
@@ -97,4 +98,5 @@ class PtyProcess {
     int input_left_ = -1;
     TerminalModes before_;
     TerminalModes after_;
+    std::thread feeder_;  // writes the piped input
 };
