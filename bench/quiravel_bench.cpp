@@ -418,6 +418,7 @@ void bytes_section(const std::string& path, const std::string& answer) {
     std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)",
                   PlainLayout::colour_steps);
     line(label, plain.colours);
+    line("  the terminal's modes set, then put back", plain.modes);
     line("quiravel / plain layout",
          static_cast<double>(written) / static_cast<double>(plain.total()));
     std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");

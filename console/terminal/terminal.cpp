@@ -27,7 +27,8 @@ sigset_t handled{};       // every signal with a handler here
 bool tty_input_ignored = false;
 int first_write_error = 0;
 
-volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::away);
+// Where the console stands, as the lifecycle's actions carried out here left it.
+volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
 // A write is under way or failed: the display may hold a cut escape sequence
 // or character, and where its cursor stands is not known.
 volatile std::sig_atomic_t mid_write = 0;
@@ -99,7 +100,7 @@ void put_modes_back() {
 extern "C" void on_ending_signal(int signal_number) {
     const Step next = step(current_phase(), Happening::ending_signal);
     phase = static_cast<std::sig_atomic_t>(next.next);
-    if ((next.actions & restore_modes) != 0) {
+    if (next.actions.restore_modes) {
         // The modes first: the program may be stuck writing to a display
         // that nobody reads.
         put_modes_back();
@@ -218,7 +219,7 @@ Terminal::Terminal() {
     stop_asked = 0;
     continued = 0;
     resized = 0;
-    phase = static_cast<std::sig_atomic_t>(Phase::away);
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
     for (const int signal_number : ending_signals) set_handler(signal_number, on_ending_signal);
     for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
         set_handler(signal_number, on_ending_signal);
@@ -254,40 +255,47 @@ std::int64_t Terminal::now_milliseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-void Terminal::enter(Phase phase_now, unsigned actions) {
-    if ((actions & restore_modes) != 0) {
-        // The bytes while an ending signal can still cut a stuck write short.
-        const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
-        write({bytes.bytes, bytes.size}, true);
-        const AllBlocked blocked;
-        put_modes_back();
-        phase = static_cast<std::sig_atomic_t>(phase_now);
-    } else if ((actions & enter_raw) != 0) {
-        const AllBlocked blocked;
-        phase = static_cast<std::sig_atomic_t>(phase_now);
-        if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
-    } else {
-        phase = static_cast<std::sig_atomic_t>(phase_now);
-    }
-    if ((actions & stop_self) != 0) {
-        const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
-        stop_asked = 0;
-        stop_by(signal_number);
-        // A process group that no shell watches is not stopped at all: it
-        // runs on as if continued.
-        if (!continue_waiting()) continued = 1;
-    }
-    // A continue that the console has not seen yet may have brought it to
-    // the foreground already.
-    if ((actions & wait_for_foreground) != 0 && !tty_input_ignored && !continue_waiting())
-        stop_by(SIGTTIN);
-    if (phase_now == Phase::closed) {
-        // Closed, the handlers do what the defaults would; what waited comes in.
-        sigprocmask(SIG_SETMASK, &mask_found, nullptr);
-    }
+void Terminal::restore_modes() {
+    // The bytes while an ending signal can still cut a stuck write short.
+    const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+    write({bytes.bytes, bytes.size}, true);
+    const AllBlocked blocked;
+    put_modes_back();
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
 }
 
-bool Terminal::write(std::string_view bytes, bool ends_at_line_start) {
+void Terminal::leave_alone() {
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
+}
+
+void Terminal::enter_raw() {
+    const AllBlocked blocked;
+    phase = static_cast<std::sig_atomic_t>(Phase::raw);
+    if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
+}
+
+void Terminal::stop_self() {
+    const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
+    stop_asked = 0;
+    stop_by(signal_number);
+    // A process group that no shell watches is not stopped at all: it
+    // runs on as if continued.
+    if (!continue_waiting()) continued = 1;
+}
+
+void Terminal::wait_for_foreground() {
+    // A continue that the console has not seen yet may have brought it to
+    // the foreground already.
+    if (!tty_input_ignored && !continue_waiting()) stop_by(SIGTTIN);
+}
+
+void Terminal::close() {
+    phase = static_cast<std::sig_atomic_t>(Phase::closed);
+    // Closed, the handlers do what the defaults would; what waited comes in.
+    sigprocmask(SIG_SETMASK, &mask_found, nullptr);
+}
+
+Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     mid_write = 1;
     const char* next = bytes.data();
     std::size_t left = bytes.size();
@@ -301,12 +309,12 @@ bool Terminal::write(std::string_view bytes, bool ends_at_line_start) {
             wait_for(display, POLLOUT, -1);  // left non-blocking by whoever started us
         } else {
             if (first_write_error == 0) first_write_error = written < 0 ? errno : EIO;
-            return false;  // mid_write stays: nobody knows what the display holds
+            return Written::refused;  // mid_write stays: nobody knows what the display holds
         }
     }
     line_start = ends_at_line_start ? 1 : 0;
     mid_write = 0;
-    return true;
+    return Written::whole;
 }
 
 int Terminal::write_error() const {
@@ -315,35 +323,34 @@ int Terminal::write_error() const {
 
 Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
     for (;;) {
-        if (stop_asked != 0) return {Event::happening, 0, Happening::stop};
+        if (stop_asked != 0) return Input::of(Happening::stop);
         if (continued != 0) {
             // Continued, the console lays the screen out at the window's
             // size anyway: a new size while stopped needs nothing more.
             continued = 0;
             resized = 0;
             take_pending(SIGWINCH);
-            return {
-                Event::happening, 0,
-                foreground() ? Happening::continued_foreground : Happening::continued_background};
+            return Input::of(foreground() ? Happening::continued_foreground
+                                          : Happening::continued_background);
         }
         if (resized != 0) {
             resized = 0;
-            return {Event::happening, 0, Happening::resized};
+            return Input::of(Happening::resized);
         }
         const int count = wait_for(keyboard, POLLIN, milliseconds);
-        if (count == 0) return {Event::silence, 0, {}};
+        if (count == 0) return Input::silence();
         if (count < 0) {
             if (errno == EINTR) continue;  // what the handler recorded is looked at above
-            return {Event::end, 0, {}};
+            return Input::end();
         }
         // Keys already typed come together, to be echoed in one frame; from a
         // pipe or a file, one byte at a time, so that nothing past the word
         // is taken from whoever reads the input next.
         const std::size_t size = keyboard_is_terminal ? into.size() : 1;
         const ssize_t got = ::read(keyboard, into.data(), size);
-        if (got > 0) return {Event::bytes, static_cast<std::size_t>(got), {}};
+        if (got > 0) return Input::keys(static_cast<std::size_t>(got));
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        return {Event::end, 0, {}};  // end of file, a hung-up line or an unreadable input
+        return Input::end();  // end of file, a hung-up line or an unreadable input
     }
 }
 

@@ -598,8 +598,8 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // CAN ends whatever sequence or character the cut left half sent; then
     // a line of its own, the default colours, the rows below erased. The
     // modes are back first, so the line feed may come as CR LF.
-    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
-                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
         << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
         << rest.size() << " bytes after " << cut_at;
 }
