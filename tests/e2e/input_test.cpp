@@ -185,10 +185,9 @@ TEST_P(EndlessInput, EndsTheWordAtItsBoundAndShowsOnlyWhatIsLeftOfIt) {
 
 INSTANTIATE_TEST_SUITE_P(Consultation, EndlessInput,
                          ::testing::Values(EndlessCase{"dev_zero", StdinFrom::dev_zero, {}},
-                                           // Past the bound, and less than the bound and a pipe's
-                                           // buffer together, so that the pipe is written whole.
-                                           EndlessCase{"a_pipe_of_300000_letters", StdinFrom::pipe,
-                                                       std::string(300000, 'a')}),
+                                           // Past the bound, with no blank to end the word.
+                                           EndlessCase{"a_pipe_of_1200000_letters", StdinFrom::pipe,
+                                                       std::string(1'200'000, 'a')}),
                          [](const ::testing::TestParamInfo<EndlessCase>& info) {
                              return std::string(info.param.name);
                          });
