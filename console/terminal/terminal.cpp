@@ -50,12 +50,16 @@ Phase current_phase() {
     return static_cast<Phase>(phase);
 }
 
+// The stack of the handlers of the ending signals: a stack that overflowed
+// (SIGSEGV) has no room left for the handler that puts the terminal back.
+alignas(16) char ending_stack[64 * 1024];
+
 // False when the caller left the signal ignored: it stays so.
-bool set_handler(int signal_number, void (*handler)(int)) {
+bool set_handler(int signal_number, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigfillset(&action.sa_mask);  // one handler at a time, none inside another
-    action.sa_flags = 0;          // no restart: a wait ends, and its caller looks
+    action.sa_flags = flags;      // no restart: a wait ends, and its caller looks
     struct sigaction before {};
     if (sigaction(signal_number, &action, &before) != 0) return false;
     if (before.sa_handler != SIG_IGN) {
@@ -71,6 +75,24 @@ void set_default(int signal_number) {
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
+}
+
+termios raw_of(const termios& modes) {
+    termios raw = modes;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
 // Tries the bytes once each way the display allows and never waits: the
@@ -152,16 +174,46 @@ class AllBlocked {
     sigset_t before_{};
 };
 
-// Stops by the signal, with its default action, until continued.
-void stop_by(int signal_number) {
+// Lets in the signal if it waits: its handler records it now.
+void let_in(int signal_number) {
     sigset_t only{};
     sigemptyset(&only);
     sigaddset(&only, signal_number);
-    set_default(signal_number);
-    raise(signal_number);  // blocked: it waits for the unblock
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &only, nullptr);
+}
+
+// Stops by the signal, with its default action, until continued; the
+// continue that resumed it is recorded before this returns, so that the
+// next wait sees it before any key already there.
+void stop_by(int signal_number) {
+    set_default(signal_number);
+    raise(signal_number);  // blocked: it waits for the unblock
+    let_in(signal_number);
     set_handler(signal_number, on_stop_signal);
+    let_in(SIGCONT);
+}
+
+// Writes with the signals let in, so that a stop that comes while a display
+// that became full holds the write ends it (no restart); a write cut short
+// says how much it took.
+ssize_t write_letting_signals_in(const char* bytes, std::size_t size) {
+    sigset_t before{};
+    sigprocmask(SIG_SETMASK, &waiting_mask, &before);
+    const ssize_t written = ::write(display, bytes, size);
+    const int error = errno;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return written;
+}
+
+// A continue waits, blocked: let in, its handler records it. True when one did.
+bool continue_let_in() {
+    sigset_t pending{};
+    sigpending(&pending);
+    if (sigismember(&pending, SIGCONT) != 1 || !sigismember(&handled, SIGCONT)) return false;
+    let_in(SIGCONT);
+    return true;
 }
 
 // Takes a signal that waits blocked, without its handler: ppoll lets in one
@@ -189,15 +241,7 @@ bool continue_waiting() {
 
 Terminal::Terminal() {
     keyboard_is_terminal = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
-    raw_modes = found;
-    raw_modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                                ICRNL | IXON | IXOFF);
-    raw_modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw_modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    raw_modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
-    raw_modes.c_cflag |= CS8;
-    raw_modes.c_cc[VMIN] = 1;
-    raw_modes.c_cc[VTIME] = 0;
+    raw_modes = raw_of(found);
 
     // Stops, continues and new sizes wait until the console waits for a key
     // or for the display: a repaint never starts in the middle of a frame.
@@ -220,9 +264,14 @@ Terminal::Terminal() {
     continued = 0;
     resized = 0;
     phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
-    for (const int signal_number : ending_signals) set_handler(signal_number, on_ending_signal);
+    stack_t ending{};
+    ending.ss_sp = ending_stack;
+    ending.ss_size = sizeof ending_stack;
+    sigaltstack(&ending, nullptr);
+    for (const int signal_number : ending_signals)
+        set_handler(signal_number, on_ending_signal, SA_ONSTACK);
     for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
-        set_handler(signal_number, on_ending_signal);
+        set_handler(signal_number, on_ending_signal, SA_ONSTACK);
     for (const int signal_number : stop_signals) set_handler(signal_number, on_stop_signal);
     tty_input_ignored = !sigismember(&handled, SIGTTIN);
     set_handler(SIGCONT, on_continue);
@@ -256,9 +305,14 @@ std::int64_t Terminal::now_milliseconds() {
 }
 
 void Terminal::restore_modes() {
-    // The bytes while an ending signal can still cut a stuck write short.
+    // The bytes while an ending signal can still cut a stuck write short; for
+    // a stop, once, as far as the display takes them: the stop acts even
+    // when nobody reads the display.
     const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
-    write({bytes.bytes, bytes.size}, true);
+    if (stop_asked != 0)
+        write_without_waiting(bytes.bytes, bytes.size);
+    else
+        write({bytes.bytes, bytes.size}, true);
     const AllBlocked blocked;
     put_modes_back();
     phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
@@ -271,12 +325,22 @@ void Terminal::leave_alone() {
 void Terminal::enter_raw() {
     const AllBlocked blocked;
     phase = static_cast<std::sig_atomic_t>(Phase::raw);
-    if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
+    if (!keyboard_is_terminal) return;
+    // Whoever had the terminal meanwhile may have set its modes (an stty
+    // while the program was stopped): those are the modes to put back. A
+    // stop that could not be caught may have left ours, which are not.
+    termios now{};
+    if (tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
+        found = now;
+        raw_modes = raw_of(found);
+    }
+    tcsetattr(keyboard, TCSANOW, &raw_modes);
 }
 
 void Terminal::stop_self() {
-    const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
+    const int signal_number = static_cast<int>(stop_asked);
     stop_asked = 0;
+    if (signal_number == 0) return;  // no stop was asked of a handler here
     stop_by(signal_number);
     // A process group that no shell watches is not stopped at all: it
     // runs on as if continued.
@@ -286,13 +350,32 @@ void Terminal::stop_self() {
 void Terminal::wait_for_foreground() {
     // A continue that the console has not seen yet may have brought it to
     // the foreground already.
-    if (!tty_input_ignored && !continue_waiting()) stop_by(SIGTTIN);
+    if (continue_waiting()) return;
+    if (!tty_input_ignored) {
+        stop_by(SIGTTIN);
+        return;
+    }
+    // The caller wants no stop for reading in the background: wait, with
+    // the handlers let in, for the continue that a shell sends with fg, and
+    // look now and then for a foreground given without one.
+    while (!foreground() && stop_asked == 0) {
+        timespec second{1, 0};
+        ppoll(nullptr, 0, &second, &waiting_mask);
+        if (continued != 0) break;
+    }
 }
 
 void Terminal::close() {
     phase = static_cast<std::sig_atomic_t>(Phase::closed);
     // Closed, the handlers do what the defaults would; what waited comes in.
     sigprocmask(SIG_SETMASK, &mask_found, nullptr);
+    // A stop asked while the last frame or the hand-back was written is
+    // carried out as its default would.
+    if (const int signal_number = static_cast<int>(stop_asked); signal_number != 0) {
+        stop_asked = 0;
+        set_default(signal_number);
+        raise(signal_number);
+    }
 }
 
 Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
@@ -300,13 +383,18 @@ Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     const char* next = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(display, next, left);
+        // A display that nobody reads holds the write, or takes nothing when
+        // left non-blocking by whoever started us: both let the signals in,
+        // so that a stop acts while the display is stuck.
+        if (stop_asked != 0) return Written::interrupted;  // mid_write stays
+        const ssize_t written = write_letting_signals_in(next, left);
         if (written > 0) {
             next += written;
             left -= static_cast<std::size_t>(written);
         } else if (written < 0 && errno == EINTR) {
+            // What the handler recorded is looked at above.
         } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            wait_for(display, POLLOUT, -1);  // left non-blocking by whoever started us
+            wait_for(display, POLLOUT, -1);
         } else {
             if (first_write_error == 0) first_write_error = written < 0 ? errno : EIO;
             return Written::refused;  // mid_write stays: nobody knows what the display holds
@@ -343,6 +431,12 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
             if (errno == EINTR) continue;  // what the handler recorded is looked at above
             return Input::end();
         }
+        // Keys ready at once end the wait before a signal that waited is let
+        // in: a continue (after a stop that could not be caught) is seen
+        // before the keys typed since, which are then read in the modes it
+        // sets. A stop or a new size waits for the next wait, as it would
+        // have come a moment later.
+        if (continue_let_in()) continue;
         // Keys already typed come together, to be echoed in one frame; from a
         // pipe or a file, one byte at a time, so that nothing past the word
         // is taken from whoever reads the input next.
@@ -350,6 +444,10 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
         const ssize_t got = ::read(keyboard, into.data(), size);
         if (got > 0) return Input::keys(static_cast<std::size_t>(got));
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+        // In the background with SIGTTIN ignored, a read fails with EIO: not
+        // the end of input, but a terminal that is another's for now.
+        if (got < 0 && errno == EIO && keyboard_is_terminal && !foreground())
+            return Input::of(Happening::continued_background);
         return Input::end();  // end of file, a hung-up line or an unreadable input
     }
 }
