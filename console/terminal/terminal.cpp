@@ -363,6 +363,9 @@ void Terminal::wait_for_foreground() {
         ppoll(nullptr, 0, &second, &waiting_mask);
         if (continued != 0) break;
     }
+    // A shell's fg sends no continue to a job that was never stopped (bash):
+    // the foreground given is one all the same.
+    if (stop_asked == 0 && continued == 0) continued = 1;
 }
 
 void Terminal::close() {

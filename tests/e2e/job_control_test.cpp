@@ -316,12 +316,15 @@ TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
     while (process.accepts_input_within(keys, 500ms))
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
     kill(program, SIGTSTP);
-    // Stopped with the display still unread, the shell's modes back.
+    // Stopped with the display still unread, the terminal's modes back: the
+    // ones the program found (a line-editing shell sets its own once it can
+    // write again).
     const auto sent = PtyTerminal::clock::now();
     while (process_state(program) != 'T' && PtyTerminal::clock::now() < sent + 5s)
         std::this_thread::sleep_for(5ms);
     ASSERT_EQ(process_state(program), 'T') << "not stopped 5 s after SIGTSTP";
-    EXPECT_EQ(terminal.modes_now(), shell_modes) << "the modes while the program is stopped";
+    EXPECT_FALSE(raw(terminal.modes_now())) << "raw while the program is stopped";
+    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
     // Ended from there, it leaves the terminal as the shell had it.
     kill(program, SIGTERM);
     kill(program, SIGCONT);
@@ -541,6 +544,15 @@ TEST_P(SignalAtTheEnd, NeverLeavesTheTerminalRaw) {
         terminal.type("abacate\r");
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         kill(terminal.pid(), signal);
+        if (signal == SIGTSTP && !terminal.wait_exit(1s)) {
+            // A stop that came before the keys were read dropped them, as a
+            // stop does so that none reaches a shell; where no shell
+            // watches, the kernel discards the stop, and the program reads
+            // its word again.
+            ASSERT_TRUE(waiting_for_word(terminal)) << "run " << run << ":\n" << terminal.dump();
+            ASSERT_EQ(terminal.row_text(7), "") << "run " << run << ":\n" << terminal.dump();
+            terminal.type("abacate\r");
+        }
         ASSERT_TRUE(terminal.wait_exit()) << "run " << run << ":\n" << terminal.dump();
         if (terminal.modes_now() != terminal.modes_before()) ++raw_left;
     }
