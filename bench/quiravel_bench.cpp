@@ -410,7 +410,7 @@ void bytes_section(const std::string& path, const std::string& answer) {
     line("quiravel", written);
     line("a plain layout", plain.total());
     line("  each text and echo, in UTF-8", plain.texts);
-    line("  one clear, ESC [ 2 J", plain.clear);
+    line("  one clear, ESC [ H ESC [ J", plain.clear);
     char label[64];
     std::snprintf(label, sizeof label, "  one cursor move per positioned write (%zu)",
                   plain.positioned_writes);

@@ -57,7 +57,10 @@ TEST_P(Resized, LaysTheScreenOutAsIfStartedAtTheNewSize) {
     // What the display was sent since the new size makes a terminal of
     // that size show the screen whole.
     const std::size_t at_resize = resized.platform.resized_at.at(0).first;
-    const std::size_t repaint = resized.platform.sent.find("\x1b[2J", at_resize);
+    // Cleared from home, never as a whole (ED 2), which some terminals move
+    // into their scrollback at every re-lay.
+    EXPECT_EQ(resized.platform.sent.find("\x1b[2J"), std::string::npos);
+    const std::size_t repaint = resized.platform.sent.find("\x1b[H\x1b[J", at_resize);
     ASSERT_NE(repaint, std::string::npos) << "no repaint after the resize";
     Emulator emulator(c.after.columns, c.after.rows);
     emulator.feed(Emulator::left_by_an_earlier_program);
@@ -163,6 +166,15 @@ TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
         Call::restore_modes, Call::close,      // closed
     };
     EXPECT_EQ(consultation.platform.calls, expected);
+    // Each time the program has the terminal, pastes are marked and the
+    // cursor made to show, before anything else is drawn.
+    const std::string& shown = consultation.platform.sent;
+    EXPECT_TRUE(shown.starts_with(console::take_over));
+    std::size_t taken = 0;
+    for (std::size_t at = shown.find(console::take_over); at != std::string::npos;
+         at = shown.find(console::take_over, at + 1))
+        ++taken;
+    EXPECT_EQ(taken, 2U) << "once at the start, once at the continue";
     // From a display whose contents are unknown, the whole screen comes back.
     const std::string& sent = consultation.platform.sent;
     const std::string after = sent.substr(sent.find("aba") + 3);

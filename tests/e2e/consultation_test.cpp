@@ -557,8 +557,11 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     PtyProcess& process = terminal->process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms)) {
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal->resize(240 + frame % 2, 80);
     }
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
@@ -607,8 +610,11 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     PtyProcess& process = terminal.process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms)) {
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
     }
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);

@@ -181,7 +181,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
         << terminal.dump();
     EXPECT_TRUE(shell_modes_back()) << "the modes after bg";
     const std::string in_background = terminal.output().substr(before_bg);
-    EXPECT_EQ(in_background.find("\x1b[2J"), std::string::npos)
+    EXPECT_EQ(in_background.find("\x1b[H\x1b[J"), std::string::npos)
         << "the program painted over the shell from the background";
     EXPECT_EQ(in_background.find(prompt), std::string::npos);
 
@@ -591,8 +591,12 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     PtyProcess& process = terminal.process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms))
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
+    }
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));

@@ -16,13 +16,15 @@ PlainLayout plain_layout(std::string_view echo, std::string_view answer) {
     const Placed placed[] = {{1, texts[0]}, {3, texts[1]}, {4, texts[2]}, {6, texts[3]},
                              {7, echo},     {9, texts[4]}, {10, answer}};
     PlainLayout layout;
-    layout.clear = std::string_view("\x1b[2J").size();
+    // The clear leaves the cursor home: row 1 needs no move of its own.
+    layout.clear = std::string_view("\x1b[H\x1b[J").size();
     layout.colours = PlainLayout::colour_steps * std::string_view("\x1b[31m").size();
     layout.modes = console::take_over.size() + console::hand_back(false, true).size;
     for (const Placed& p : placed) {
         layout.texts += p.text.size();
-        // ESC [ row H, the row left out for row 1.
-        layout.moves += p.row == 1 ? 3 : 3 + std::to_string(p.row).size();
+        // ESC [ row H.
+        if (p.row == 1) continue;
+        layout.moves += 3 + std::to_string(p.row).size();
         ++layout.positioned_writes;
     }
     return layout;
