@@ -29,7 +29,7 @@ using played::happening;
 using played::keys;
 using played::PlayedPlatform;
 using played::screen_differences;
-using played::Storage;
+using played::ScreenMemory;
 
 // --- A new window size while the word is read --------------------------------
 
@@ -110,7 +110,7 @@ TEST(Console, ADisplayThatTakesNoFrameEndsTheReadingAtOnce) {
 }
 
 TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
-    Storage storage;
+    ScreenMemory storage;
     PlayedPlatform platform({200, 60});
     // The repaint after a continue is larger than the output's buffer and
     // goes in several hand-overs; the first of them fails.

@@ -18,7 +18,7 @@ using played::happening;
 using played::keys;
 using played::PlayedPlatform;
 using played::screen_differences;
-using played::Storage;
+using played::ScreenMemory;
 
 // 70 operations before the word, more than the journal holds: a text on
 // each of rows 1 to 35, each one somewhere else on its row.
@@ -31,7 +31,7 @@ void lay_out_long_script(console::Console& console) {
 }
 
 TEST(Console, AJournalOfOperationsPastItsRoomKeepsTheScreenAtANewSize) {
-    Storage storage;
+    ScreenMemory storage;
     PlayedPlatform platform({80, 40});
     platform.arrivals = {keys("aba", 5), happening(Happening::resized, {60, 30}, 5),
                          keys("cate\r", 5)};
@@ -42,7 +42,7 @@ TEST(Console, AJournalOfOperationsPastItsRoomKeepsTheScreenAtANewSize) {
     EXPECT_STREQ(word, "abacate");
     EXPECT_TRUE(resized.close());
 
-    Storage unresized_storage;
+    ScreenMemory unresized_storage;
     PlayedPlatform unresized_platform({80, 40});
     unresized_platform.arrivals = {keys("abacate\r", 5)};
     console::Console unresized(unresized_platform, unresized_storage.cells,
