@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "console/model/console.hpp"
 #include "consultation/tela.hpp"
 #include "tests/e2e/pty_terminal.hpp"
 #include "tests/support/consultation_texts.hpp"
@@ -421,10 +422,19 @@ TEST_P(PasteUnderAShell, TheLinesAfterTheWordNeverRunInTheShell) {
     const PasteCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(start_program());
     if (c.marked) terminal.start_paste();
+    const auto typed = PtyTerminal::clock::now();
     terminal.type("abacate\r");
     terminal.wait_for([] { return false; }, c.gap);
     terminal.type("echo INJ_$((6*7))\r");
+    // Unmarked, the rest is known by the quiet after it: a run where this
+    // side was held up for half of it proves nothing.
+    const auto gap = PtyTerminal::clock::now() - typed;
     if (c.marked) terminal.end_paste();
+    if (!c.marked &&
+        gap >= std::chrono::milliseconds(console::Console::paste_quiet_milliseconds) / 2)
+        GTEST_SKIP() << "the lines were typed "
+                     << std::chrono::duration_cast<std::chrono::milliseconds>(gap).count()
+                     << " ms apart on a loaded machine";
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
         << terminal.dump();
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
