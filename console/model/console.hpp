@@ -105,13 +105,13 @@ class Platform {
 
 class Console {
   public:
-    // A word is read from this many bytes of input at most (1 MiB): no key
-    // of the dictionary is longer than 14 characters, and a person's typing,
-    // corrections and the sequences of arrow keys included, stays far below
-    // it; input that never ends the word (a file of zeros, a paste with no
-    // blank) ends it there, as the end of input would, in about a second.
-    // The journal holds the keys of that much input, in memory that costs
-    // nothing until keys are typed.
+    // A word is read from this many bytes of input at most (1 MiB): no
+    // key of the dictionary is longer than 14 characters, and a person's
+    // typing, corrections and the sequences of arrow keys included, stays
+    // far below it; input that never ends the word (a file of zeros, a paste
+    // with no blank) ends it there, as the end of input would. The journal
+    // holds the keys of that much input, so a new size lays out any word
+    // again, in memory that costs nothing until keys are typed.
     static constexpr std::size_t word_input_at_most = 1024 * 1024;
     // The keys of a paste that go on arriving after the word are read and
     // dropped before the terminal is put back, so that none reaches the

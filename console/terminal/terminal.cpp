@@ -112,11 +112,19 @@ void write_without_waiting(const char* bytes, std::size_t size) {
 }
 
 // Async-signal-safe. Keys typed and not read are dropped, not handed to the
-// shell as a command line; no wait for the output to drain.
-void put_modes_back() {
+// shell as a command line (unless `keep_keys`); no wait for the output to drain.
+void put_modes_back(bool keep_keys = false) {
     if (!keyboard_is_terminal) return;
-    tcflush(keyboard, TCIFLUSH);
+    if (!keep_keys) tcflush(keyboard, TCIFLUSH);
     tcsetattr(keyboard, TCSANOW, &found);
+}
+
+// No shell of the session watches the process group (its parent is in
+// another session, or in the group itself): the kernel discards the stop
+// signals' stops, and the program reads on.
+bool nobody_watches() {
+    const pid_t parent = getppid();
+    return getsid(parent) != getsid(0) || getpgid(parent) == getpgrp();
 }
 
 extern "C" void on_ending_signal(int signal_number) {
@@ -313,8 +321,11 @@ void Terminal::restore_modes() {
         write_without_waiting(bytes.bytes, bytes.size);
     else
         write({bytes.bytes, bytes.size}, true);
+    // Stopped, the keys typed and not read would reach the shell; when no
+    // shell watches, the program is not stopped at all and reads them on.
+    const bool stop_that_cannot_be = stop_asked != 0 && nobody_watches();
     const AllBlocked blocked;
-    put_modes_back();
+    put_modes_back(stop_that_cannot_be);
     phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
 }
 

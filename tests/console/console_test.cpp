@@ -388,7 +388,8 @@ TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
 }
 
 TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
-    const std::string long_word(70000, 'a');
+    // As long as a word can be: its Enter is the last byte the bound allows.
+    const std::string long_word(console::Console::word_input_at_most - 1, 'a');
     Consultation resized({80, 25}, {keys(long_word, typed_later),
                                     happening(Happening::resized, {40, 12}, 10), keys("\r", 10)});
     resized.run();

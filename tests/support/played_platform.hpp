@@ -100,22 +100,30 @@ class PlayedPlatform final : public console::Platform {
         }
         clock = std::max(clock, due);
         last_arrival = clock;
-        Arrival arrival = arrivals.front();
-        arrivals.pop_front();
-        if (arrival.next_write_fails) failing_writes = 1;
-        if (arrival.event == Event::happening) {
-            if (arrival.size_after.columns > 0) {
-                size_ = arrival.size_after;
-                resized_at.emplace_back(sent.size(), size_);
+        Arrival& arrival = arrivals.front();
+        if (arrival.event == Event::bytes) {
+            // As much as fits; the rest is there at once for the next wait.
+            const std::size_t count = std::min(arrival.bytes.size() - taken_, into.size());
+            for (std::size_t i = 0; i < count; ++i)
+                into[i] = static_cast<std::uint8_t>(arrival.bytes[taken_ + i]);
+            taken_ += count;
+            arrival.gap = 0;
+            if (taken_ == arrival.bytes.size()) {
+                if (arrival.next_write_fails) failing_writes = 1;
+                arrivals.pop_front();
+                taken_ = 0;
             }
-            return Input::of(*arrival.happening);
+            return Input::keys(count);
         }
-        if (arrival.event != Event::bytes) return Input::end();
-        const std::size_t count = std::min(arrival.bytes.size(), into.size());
-        for (std::size_t i = 0; i < count; ++i)
-            into[i] = static_cast<std::uint8_t>(arrival.bytes[i]);
-        if (count < arrival.bytes.size()) arrivals.push_front(keys(arrival.bytes.substr(count)));
-        return Input::keys(count);
+        const Arrival taken = arrival;
+        arrivals.pop_front();
+        if (taken.next_write_fails) failing_writes = 1;
+        if (taken.event != Event::happening) return Input::end();
+        if (taken.size_after.columns > 0) {
+            size_ = taken.size_after;
+            resized_at.emplace_back(sent.size(), size_);
+        }
+        return Input::of(*taken.happening);
     }
     std::int64_t now_milliseconds() override { return clock; }
     bool interactive() override { return interactive_; }
@@ -126,6 +134,9 @@ class PlayedPlatform final : public console::Platform {
     void stop_self() override { calls.push_back(Call::stop_self); }
     void wait_for_foreground() override { calls.push_back(Call::wait_for_foreground); }
     void close() override { calls.push_back(Call::close); }
+
+  private:
+    std::size_t taken_ = 0;  // bytes of the first arrival already read
 };
 
 // The cells of a played console's screen and of what its display shows.
