@@ -559,15 +559,6 @@ TEST_P(SignalAtTheEnd, NeverLeavesTheTerminalRaw) {
         terminal.type("abacate\r");
         std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
         kill(terminal.pid(), signal);
-        if (signal == SIGTSTP && !terminal.wait_exit(1s)) {
-            // A stop that came before the keys were read dropped them, as a
-            // stop does so that none reaches a shell; where no shell
-            // watches, the kernel discards the stop, and the program reads
-            // its word again.
-            ASSERT_TRUE(waiting_for_word(terminal)) << "run " << run << ":\n" << terminal.dump();
-            ASSERT_EQ(terminal.row_text(7), "") << "run " << run << ":\n" << terminal.dump();
-            terminal.type("abacate\r");
-        }
         ASSERT_TRUE(terminal.wait_exit()) << "run " << run << ":\n" << terminal.dump();
         if (terminal.modes_now() != terminal.modes_before()) ++raw_left;
     }
