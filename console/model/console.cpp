@@ -104,6 +104,10 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     std::array<std::uint8_t, 256> bytes;
     // What has arrived is taken before the screen is shown, and the screen
     // shown once for all of it: a look that finds nothing more ends a batch.
+    // From a terminal, a read that left room took all there was; from a
+    // pipe or a file the platform reads a byte at a time, so as to leave
+    // what follows the word to the next reader.
+    const bool reads_all_there_is = platform_.interactive();
     bool look = true;
     while (!reader_->done()) {
         if (!look) {
@@ -120,7 +124,7 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
         switch (input.event) {
             case Event::bytes:
                 take_bytes(std::span(bytes).first(input.count));
-                look = true;
+                look = !reads_all_there_is || input.count == bytes.size();
                 break;
             case Event::silence:
                 if (look) {
@@ -147,10 +151,6 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
 
 void Console::take_bytes(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (!reader_->done() && word_input_ == word_input_at_most) {
-            for (const std::uint8_t key : decoder_.finish()) take_key(key);
-            reader_->end_of_input();
-        }
         if (reader_->done()) {
             // Read past the word: kept for no one, but a paste's end mark
             // among them says that the paste is over.
@@ -162,6 +162,11 @@ void Console::take_bytes(std::span<const std::uint8_t> bytes) {
         const Keys keys = decoder_.feed(bytes[i]);
         note_paste(keys.paste);
         for (const std::uint8_t key : keys) take_key(key);
+        // As much input as a word is read from, and still no end: it ends here.
+        if (!reader_->done() && word_input_ == word_input_at_most) {
+            for (const std::uint8_t key : decoder_.finish()) take_key(key);
+            reader_->end_of_input();
+        }
     }
 }
 

@@ -368,23 +368,33 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Long input --------------------------------------------------------------
 
 TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
-    Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
-    consultation.platform.interactive_ = false;
-    EXPECT_EQ(consultation.run(), 0);
-    // Every hand-over but the last one full: one frame, not one per read.
-    const std::size_t capacity = console::Output::capacity;
-    EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
-              consultation.platform.sent.size() / capacity + 1)
-        << consultation.platform.sent.size() << " bytes";
+    for (const bool from_a_terminal : {true, false}) {
+        Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
+        consultation.platform.interactive_ = from_a_terminal;
+        EXPECT_EQ(consultation.run(), 0);
+        // Every hand-over but the last one full: one frame, not one per read.
+        const std::size_t capacity = console::Output::capacity;
+        EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
+                  consultation.platform.sent.size() / capacity + 1)
+            << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
+    }
 }
 
 TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
     const std::size_t bound = console::Console::word_input_at_most;
-    Consultation consultation({80, 25}, {keys(std::string(bound + 10000, '\0'))});
-    consultation.platform.interactive_ = false;
-    EXPECT_EQ(consultation.run(), 0);
-    EXPECT_FALSE(consultation.platform.arrivals.empty()) << "read to the end, past the bound";
-    EXPECT_EQ(row_text(consultation.screen(), 9), cp850::text_of<tela::cabecalho>);
+    // Read to the bound and no further, whatever comes after, even nothing
+    // for as long as it takes.
+    for (const std::size_t more : {std::size_t{0}, std::size_t{10000}}) {
+        Consultation consultation({80, 25}, {keys(std::string(bound + more, '\0'))});
+        consultation.platform.interactive_ = false;
+        EXPECT_EQ(consultation.run(), 0);
+        EXPECT_EQ(consultation.platform.arrivals.empty(), more == 0) << more << " bytes more";
+        EXPECT_TRUE(std::none_of(consultation.platform.waits.begin(),
+                                 consultation.platform.waits.end(),
+                                 [](int wait) { return wait < 0; }))
+            << "waited past the bound for the word's end";
+        EXPECT_EQ(row_text(consultation.screen(), 9), cp850::text_of<tela::cabecalho>);
+    }
 }
 
 TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
