@@ -327,7 +327,7 @@ Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     PtyProcess process(columns, rows);
     Launch launch;
     launch.argv = {path};
-    launch.input = typed.empty() ? Input::dev_null : Input::terminal;
+    launch.input = typed.empty() ? StdinFrom::dev_null : StdinFrom::terminal;
     // Bytes as written: with the terminal's output processing on, each line
     // feed would come back as CR LF. The master's modes are the slave's.
     termios modes{};

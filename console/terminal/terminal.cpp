@@ -224,6 +224,19 @@ bool continue_let_in() {
     return true;
 }
 
+// Takes a signal that waits blocked, without its handler: ppoll lets in one
+// signal per wait, so one that came with another is seen only by the next.
+void take_pending(int signal_number) {
+    sigset_t pending{};
+    sigpending(&pending);
+    if (sigismember(&pending, signal_number) != 1) return;
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal_number);
+    const timespec none{};
+    sigtimedwait(&only, nullptr, &none);
+}
+
 // A continue is recorded, or waits to be let in.
 bool continue_waiting() {
     if (continued != 0) return true;
@@ -361,6 +374,9 @@ void Terminal::wait_for_foreground() {
         ppoll(nullptr, 0, &second, &waiting_mask);
         if (continued != 0) break;
     }
+    // A shell's fg sends no continue to a job that was never stopped (bash):
+    // the foreground given is one all the same.
+    if (stop_asked == 0 && continued == 0) continued = 1;
 }
 
 void Terminal::close() {
@@ -415,6 +431,7 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
             // size anyway: a new size while stopped needs nothing more.
             continued = 0;
             resized = 0;
+            take_pending(SIGWINCH);
             return Input::of(foreground() ? Happening::continued_foreground
                                           : Happening::continued_background);
         }

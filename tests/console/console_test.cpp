@@ -29,7 +29,7 @@ using played::happening;
 using played::keys;
 using played::PlayedPlatform;
 using played::screen_differences;
-using played::Storage;
+using played::ScreenMemory;
 
 // --- A new window size while the word is read --------------------------------
 
@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     Console, Resized,
     ::testing::Values(ResizeCase{"shrunk_80x25_to_40x12", {80, 25}, {40, 12}, "abac", "ate\r"},
                       ResizeCase{"grown_40x12_to_100x30", {40, 12}, {100, 30}, "abac", "ate\r"},
+                      // One dimension alone; the height below the answer's row.
+                      ResizeCase{"narrowed_80x25_to_50x25", {80, 25}, {50, 25}, "abac", "ate\r"},
+                      ResizeCase{"shortened_80x25_to_80x8", {80, 25}, {80, 8}, "abac", "ate\r"},
                       // Blanks, Enter and a correction before the resize, on a
                       // screen so small that the layout scrolls.
                       ResizeCase{"to_a_screen_that_scrolls",
@@ -107,7 +110,7 @@ TEST(Console, ADisplayThatTakesNoFrameEndsTheReadingAtOnce) {
 }
 
 TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
-    Storage storage;
+    ScreenMemory storage;
     PlayedPlatform platform({200, 60});
     // The repaint after a continue is larger than the output's buffer and
     // goes in several hand-overs; the first of them fails.

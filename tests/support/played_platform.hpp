@@ -150,7 +150,8 @@ class PlayedPlatform final : public console::Platform {
     std::size_t taken_ = 0;  // bytes of the first arrival already read
 };
 
-struct Storage {
+// The cells of a played console's screen and of what its display shows.
+struct ScreenMemory {
     std::vector<console::Cell> cells = std::vector<console::Cell>(std::size_t{200} * 60);
     std::vector<console::Shown> shown = std::vector<console::Shown>(std::size_t{200} * 60);
 };
@@ -159,7 +160,7 @@ struct Storage {
 // is) over a played platform, from the opening of its session to the close.
 // The console stays, closed, for the test to look at.
 struct Consultation {
-    Storage storage;
+    ScreenMemory storage;
     PlayedPlatform platform;
     std::optional<console::Console> console;
     int status = -1;
