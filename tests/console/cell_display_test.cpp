@@ -118,7 +118,7 @@ class CellDisplays : public ::testing::TestWithParam<CellCase> {};
 
 TEST_P(CellDisplays, ShowTheScreenWholeWithNoByteSent) {
     const CellCase& c = GetParam();
-    played::Storage storage;
+    played::ScreenMemory storage;
     CellDisplay display(c.size, 0x17);  // light grey on blue
     display.played_.arrivals = {c.arrivals.begin(), c.arrivals.end()};
     display.shows_before_failing = c.failing_show;
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, ADisplayOfCellsIsShownOnlyTheRowsThatChanged) {
-    played::Storage storage;
+    played::ScreenMemory storage;
     CellDisplay display({80, 25}, 0x07);
     display.played_.arrivals = {keys("a", typing), keys("b\r", typing)};
     console::Console console(display, storage.cells, storage.shown);
@@ -171,7 +171,7 @@ TEST(Console, ADisplayOfCellsIsShownOnlyTheRowsThatChanged) {
 }
 
 TEST(Console, AfterARefusedShowTheNextShowsEveryRow) {
-    played::Storage storage;
+    played::ScreenMemory storage;
     CellDisplay display({80, 25}, 0x07);
     display.played_.arrivals = {keys("a", typing), keys("b", typing), keys("\r", typing)};
     display.shows_before_failing = 1;  // the echo of "a"
