@@ -84,6 +84,7 @@
     const byHeight = height / (rows * perFont.height);
     let wanted = run ? columns : term.cols;
     let size;
+    let heightSets = false;  // the window's height, not its width, sets the font
     if (run && width / columns < narrowestCell) {
       // Too narrow for 80 columns (a phone held upright): as many as fit.
       wanted = Math.max(20, Math.floor(width / legibleCell));
@@ -93,14 +94,18 @@
       // the window allows, and never narrower than legible: a window too
       // low for that (a phone on its side) scrolls instead.
       size = Math.min(width / (wanted * perFont.width), byHeight);
-      size = Math.max(size, Math.min(narrowestCell, width / wanted) / perFont.width);
+      const legible = Math.min(narrowestCell, width / wanted) / perFont.width;
+      heightSets = size === byHeight && size >= legible;
+      size = Math.max(size, legible);
     }
     size = Math.max(6, Math.floor(size * 4) / 4);
     if (size !== font) term.options.fontSize = size;
-    // The font's own rounding may still overflow by a pixel.
+    // The font's own rounding may still overflow by a pixel or, where a
+    // cell's height does not grow in proportion to the font (Firefox), by
+    // a few: smaller until the screen fits.
     for (let tries = 0; tries < 8; ++tries) {
       const now = cell();
-      if (now.width * wanted <= width + 0.5) break;
+      if (now.width * wanted <= width + 0.5 && (!heightSets || now.height * rows <= height + 0.5)) break;
       term.options.fontSize -= 0.25;
     }
     if (wanted !== term.cols) {
