@@ -17,8 +17,9 @@ import {
 
 const desktop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
-// The text-mode colours the consultation writes in, as a VGA shows them.
-const vgaRed = 'rgb(170, 0, 0)';
+// The text-mode colours the consultation writes in, as a VGA shows them,
+// but for the red: the VGA's is too dark to read on black.
+const red = 'rgb(213, 60, 36)';
 const vgaGreen = 'rgb(0, 170, 0)';
 const vgaWhite = 'rgb(255, 255, 255)';
 const answerOf = (key) => {
@@ -69,7 +70,7 @@ describe('the first screen', () => {
       assert.equal(shown.length, [...text].filter((c) => c !== ' ').length, `row ${row} whole`);
       assert.deepEqual([...new Set(shown)], [colour], `row ${row} colour`);
     };
-    await expectColours(1, vgaRed, texts.titulo);
+    await expectColours(1, red, texts.titulo);
     await expectColours(3, vgaGreen, texts.boas_vindas);
     await expectColours(4, vgaGreen, texts.ajuda);
     await expectColours(6, vgaWhite, prompt);
@@ -318,7 +319,7 @@ describe('for a screen reader', () => {
       return {
         role: tree?.getAttribute('role'),
         rows: [...(tree?.children ?? [])].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()),
-        live: document.querySelector('.xterm-accessibility [aria-live]')?.getAttribute('aria-live'),
+        live: document.querySelector('[aria-live]:not([aria-live="off"])')?.getAttribute('aria-live'),
       };
     });
     // The tree follows the screen a moment later.
