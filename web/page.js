@@ -58,62 +58,53 @@
   // Keys and text as they arrive from a keyboard, an input method, an
   // on-screen keyboard or dictation, each character once and in order.
   //
-  // Screen-reader mode drops the characters that arrive as plain inserted
-  // text, with no key event that the terminal took them from; they are
-  // handed to it here. The terminal sends a composition (a dead key, an
-  // on-screen keyboard's word) a moment after it ends; keys and text that
-  // come in that moment wait for it, so they neither overtake the word nor
-  // are read into it.
+  // The terminal takes the keys that carry a key code. A composition (a
+  // dead key, an on-screen keyboard's word) is sent here, whole, the moment
+  // it is committed: the terminal's own way, reading its input's value a
+  // moment later, loses or reorders what comes in that moment. So do the
+  // keys that an input method owns (key code 229): what they bring arrives
+  // as a composition or as inserted text. Screen-reader mode drops inserted
+  // text that no key event brought (on-screen keyboards, dictation, emoji
+  // pickers); it is handed to the terminal here too.
   let sinceKeyDown = '';
-  let sending = 0;     // compositions ended and not yet sent by the terminal
-  let held = '';       // what came meanwhile
-  let composing = false;
-  const keyData = (event) => {
-    const named = { Enter: '\r', Backspace: '\x7f', Escape: '\x1b', Tab: '\t' };
-    if (event.key in named) return named[event.key];
-    if ([...event.key].length !== 1 || event.altKey || event.metaKey) return '';
-    if (!event.ctrlKey) return event.key;
-    const code = event.key.toUpperCase().charCodeAt(0);
-    return code >= 64 && code < 96 ? String.fromCharCode(code - 64) : '';
+  const composition = term.element.querySelector('.composition-view');
+  const compose = (text) => {
+    if (!composition) return;
+    composition.textContent = text;
+    composition.classList.toggle('active', text !== '');
+    const unit = cell();
+    Object.assign(composition.style, {
+      left: `${term.buffer.active.cursorX * unit.width}px`,
+      top: `${term.buffer.active.cursorY * unit.height}px`,
+      height: `${unit.height}px`,
+      lineHeight: `${unit.height}px`,
+      fontFamily: term.options.fontFamily,
+      fontSize: `${term.options.fontSize}px`,
+    });
   };
   term.onData((data) => { sinceKeyDown += data; });
   term.element.addEventListener('keydown', (event) => {
     sinceKeyDown = '';
-    if (event.keyCode === 229) {
-      // An input method's key: what it brings arrives as composition or
-      // inserted text, handled below, not by guessing from the input's value.
-      if (!composing && !event.isComposing) event.stopImmediatePropagation();
-      return;
-    }
-    if (sending > 0 && !['Shift', 'Control', 'Alt', 'AltGraph', 'Meta'].includes(event.key)) {
-      held += keyData(event);
-      event.preventDefault();
-      event.stopImmediatePropagation();
-    }
+    if (event.keyCode === 229 || event.isComposing) event.stopImmediatePropagation();
   }, true);
-  term.textarea.addEventListener('compositionstart', () => { composing = true; });
-  // After the terminal's own listener: this runs once it has sent the word.
-  term.textarea.addEventListener('compositionend', () => {
-    composing = false;
-    sending += 1;
-    setTimeout(() => {
-      sending -= 1;
-      if (sending === 0 && held) {
-        const text = held;
-        held = '';
-        term.input(text, true);
+  for (const type of ['compositionstart', 'compositionupdate', 'compositionend']) {
+    term.element.addEventListener(type, (event) => {
+      event.stopImmediatePropagation();
+      if (type === 'compositionend') {
+        compose('');
+        if (event.data) term.input(event.data, true);
+      } else {
+        compose(event.data ?? '');
       }
-    }, 0);
-  });
-  term.textarea.addEventListener('beforeinput', (event) => {
-    if (sending > 0 && event.inputType === 'insertText' && event.data && !event.isComposing) {
-      held += event.data;
-      event.preventDefault();
-    }
-  });
+    }, true);
+  }
   term.textarea.addEventListener('input', (event) => {
-    if (event.inputType !== 'insertText' || !event.data || event.isComposing) return;
-    if (sinceKeyDown !== event.data) term.input(event.data, true);
+    if (event.isComposing) return;
+    if (event.inputType === 'insertText' && event.data) {
+      if (sinceKeyDown !== event.data) term.input(event.data, true);
+    } else if (event.inputType === 'deleteContentBackward' && !sinceKeyDown.includes('\x7f')) {
+      term.input('\x7f', true);
+    }
     sinceKeyDown = '';
   });
 
@@ -134,33 +125,53 @@
     own.removeAttribute('aria-live');
     own.setAttribute('aria-hidden', 'true');
   }
-  const known = new Set();
-  let typedAt = -1;  // the line the keys were echoed on, counted in lines
-  const hear = () => {
+  // The screen's lines: a text cut at the last column goes on in the next
+  // row, which the terminal cannot tell (the program places every row
+  // itself), so a full row goes on where the cut falls at a blank or inside
+  // a word, and a row that starts with a capital starts a line of its own.
+  const screenLines = () => {
     const buffer = term.buffer.active;
     const lines = [];
     let cursorLine = -1;
+    let goesOn = false;
     for (let y = 0; y < term.rows; ++y) {
-      const line = buffer.getLine(buffer.viewportY + y);
-      if (!line) break;
-      const text = line.translateToString(true);
-      if (line.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
-      else lines.push(text);
+      const row = buffer.getLine(buffer.viewportY + y);
+      if (!row) break;
+      const text = row.translateToString(false);
+      const trimmed = text.trimEnd();
+      if (goesOn && trimmed !== '' && !/^\p{Lu}/u.test(trimmed)) {
+        lines[lines.length - 1] += text;
+      } else {
+        lines.push(text);
+      }
       if (y === buffer.cursorY) cursorLine = lines.length - 1;
+      goesOn = row.getCell(term.cols - 1)?.getChars() !== '';
     }
+    return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), cursorLine };
+  };
+  const known = new Set();
+  let typedAt = -1;  // the line the keys were echoed on
+  const hear = () => {
+    const { lines, cursorLine } = screenLines();
     if (run !== null) typedAt = cursorLine;
-    lines.forEach((text, index) => {
-      const line = text.trimEnd();
-      if (line === '' || known.has(line)) return;
-      known.add(line);
-      if (run !== null ? index === cursorLine : index === typedAt) return;
+    lines.forEach((line, index) => {
+      const key = line.replace(/ /g, '');
+      if (key === '' || known.has(key)) return;
+      known.add(key);
+      if (index === (run !== null ? cursorLine : typedAt)) return;
       const said = document.createElement('div');
       said.textContent = line;
       heard.append(said);
     });
   };
-  // At the end the last lines wait for the focus to settle on the button.
-  term.onWriteParsed(() => { if (run !== null) hear(); });
+  // A moment after the writes, so that the program's last lines wait for
+  // the end, and the focus to settle on the button (below).
+  let hearing = null;
+  const hearSoon = (delay) => {
+    clearTimeout(hearing);
+    hearing = setTimeout(hear, delay);
+  };
+  term.onWriteParsed(() => { if (run !== null) hearSoon(100); });
 
   // The cell's size in CSS pixels at the terminal's font size.
   const cell = () => {
@@ -229,14 +240,22 @@
   };
 
   let fitting = false;
-  window.addEventListener('resize', () => {
+  const refit = () => {
     if (fitting) return;
     fitting = true;
     requestAnimationFrame(() => {
       fitting = false;
       fit();
     });
-  });
+  };
+  window.addEventListener('resize', refit);
+  // The button is set in the reader's text size: a new one changes it.
+  let buttonHeight = again.offsetHeight;
+  new ResizeObserver(() => {
+    if (again.offsetHeight === buttonHeight) return;
+    buttonHeight = again.offsetHeight;
+    refit();
+  }).observe(again);
 
   // The program, compiled once; each consultation is a fresh instance of it.
   const bytes = Uint8Array.from(atob(quiravelWasm), (c) => c.charCodeAt(0));
@@ -244,6 +263,7 @@
 
   const start = () => {
     again.disabled = true;
+    clearTimeout(hearing);
     heard.replaceChildren();
     known.clear();
     typedAt = -1;
@@ -258,7 +278,8 @@
       again.focus();
       // The last lines are heard once the focus has moved and the button's
       // name is said, so that neither cuts the other.
-      term.write('', () => setTimeout(hear, 250));
+      clearTimeout(hearing);
+      term.write('', () => hearSoon(250));
     });
     run = platform;
     fit();
