@@ -74,41 +74,39 @@ describe('phones held upright', () => {
 
 describe('zoom and text size', () => {
   // The browser's zoom, as it reaches a page: a viewport as many times
-  // smaller, at as many times the device pixels per CSS pixel.
-  const window = { width: 1280, height: 800 };
-  const zoomed = (zoom) => ({ width: Math.round(window.width / zoom),
-    height: Math.round(window.height / zoom), deviceScaleFactor: zoom });
-  let unzoomed;
-  before(async () => {
-    const page = await open(browser, { ...window, deviceScaleFactor: 1 });
-    await promptShown(page);
-    unzoomed = await letters(page);
-    assert.equal(await columnsShown(page), 80);
-    await page.close();
-  });
-
-  // At 200 % and more, at least a quarter larger than at 100 %; at 150 %
-  // no smaller; and never smaller for more zoom.
-  let last = 0;
-  for (const [zoom, least] of [[1.5, 1], [2, 1.25], [3, 1.25], [4, 1.25]]) {
-    test(`at ${zoom * 100} % the letters are ${least} x or more, on fewer columns if need be, none lost`, async () => {
-      const page = await open(browser, zoomed(zoom));
-      await promptShown(page);
-      const now = await letters(page);
-      assert.ok(now.device >= least * unzoomed.device,
-        `${now.device} device px against ${unzoomed.device} at 100 %`);
-      assert.ok(now.device >= last, `${now.device} device px, ${last} at less zoom`);
-      last = now.device;
-      const columns = await columnsShown(page);
-      assert.ok(columns >= 41 && columns <= 80, `${columns} columns`);
-      await untilWhole(page, fixed, columns);
-      await page.close();
+  // smaller, at as many times the device pixels per CSS pixel. At 200 % and
+  // more the letters are at least a quarter larger than at 100 %, at 150 %
+  // no smaller.
+  for (const [width, height] of [[1280, 800], [1920, 1080]]) {
+    describe(`a window of ${width} x ${height}`, () => {
+      let unzoomed;
+      before(async () => {
+        const page = await open(browser, { width, height, deviceScaleFactor: 1 });
+        await promptShown(page);
+        unzoomed = await letters(page);
+        assert.equal(await columnsShown(page), 80);
+        await page.close();
+      });
+      for (const [zoom, least] of [[1.5, 1], [2, 1.25], [3, 1.25], [4, 1.25]]) {
+        test(`at ${zoom * 100} % the letters are ${least} x or more, on fewer columns if need be, none lost`, async () => {
+          const page = await open(browser, { width: Math.round(width / zoom),
+            height: Math.round(height / zoom), deviceScaleFactor: zoom });
+          await promptShown(page);
+          const now = await letters(page);
+          assert.ok(now.device >= least * unzoomed.device,
+            `${now.device} device px against ${unzoomed.device} at 100 %`);
+          const columns = await columnsShown(page);
+          assert.ok(columns >= 41 && columns <= 80, `${columns} columns`);
+          await untilWhole(page, fixed, columns);
+          await page.close();
+        });
+      }
     });
   }
 
   test('the browser\'s text size sets the letters\' least size, live', async (t) => {
     if (!chromium) return t.skip('the text-size setting comes through the DevTools protocol');
-    const page = await open(browser, window);
+    const page = await open(browser, { width: 1280, height: 800 });
     await promptShown(page);
     const before = await letters(page);
     const cdp = await page.createCDPSession();

@@ -239,6 +239,18 @@ describe('a screen reader', () => {
     await page.close();
   });
 
+  test('on a phone, a text cut at the last column is heard as one line', async () => {
+    const page = await open(browser, { width: 360, height: 780, isMobile: true, hasTouch: true,
+      deviceScaleFactor: 3 });
+    await promptShown(page);
+    const first = [texts.titulo, texts.boas_vindas, texts.ajuda, prompt];
+    await page.waitForFunction((count) => document.querySelector('.leitura, [aria-live]')
+      && [...document.querySelectorAll('[aria-live]')].some((r) => r.innerText.split('\n')
+        .filter((l) => l.trim()).length >= count), { timeout: 3000 }, first.length).catch(() => {});
+    assert.deepEqual(await heard(page), [first]);
+    await page.close();
+  });
+
   test('hears each line of the first screen as a line, then the answer whole and once, after the focus moved', async () => {
     const page = await open(browser, desktop);
     await page.evaluate(() => {
