@@ -41,7 +41,8 @@
     rows,
     scrollback: 0,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    // The size the cell is measured at (below); fitted to the window at once.
+    fontSize: 64,
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,
@@ -185,10 +186,10 @@
     const key = devicePixelRatio;
     if (!perFont.has(key)) {
       const font = term.options.fontSize;
-      term.options.fontSize = 64;
+      if (font !== 64) term.options.fontSize = 64;
       const unit = cell();
       perFont.set(key, { width: unit.width / 64, height: unit.height / 64 });
-      term.options.fontSize = font;
+      if (font !== 64) term.options.fontSize = font;
     }
     return perFont.get(key);
   };
