@@ -41,8 +41,7 @@
     rows,
     scrollback: 0,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    // The size the cell is measured at (below); fitted to the window at once.
-    fontSize: 64,
+    fontSize: 16,
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,

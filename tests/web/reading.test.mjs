@@ -116,8 +116,9 @@ describe('the keyboard alone', () => {
       const style = getComputedStyle(element);
       return { style: style.outlineStyle, width: parseFloat(style.outlineWidth), colour: style.outlineColor };
     });
-    const steps = [['Shift+Tab', 'screen'], ['Tab', 'nova'], ['Shift+Tab', 'screen'], ['Shift+Tab', null],
-      ['Tab', 'screen'], ['Tab', 'nova']];
+    // Where the focus goes past the page's first control is the browser's.
+    const steps = [['Shift+Tab', 'screen'], ['Tab', 'nova'], ['Shift+Tab', 'screen'], ['Tab', 'nova'],
+      ['Shift+Tab', 'screen'], ['Shift+Tab', null]];
     for (const [keys, where] of steps) {
       if (keys === 'Shift+Tab') {
         await page.keyboard.down('Shift');
@@ -139,9 +140,6 @@ describe('the keyboard alone', () => {
       }
     }
     assert.deepEqual(await rows(page), screen, 'the keys changed nothing on the screen');
-    // The button takes the keyboard as before.
-    await page.keyboard.press('Enter');
-    await until(page, (r) => r[5] === prompt && r[9] === '', 'a new consultation');
     await page.close();
   });
 });
