@@ -31,6 +31,11 @@ const android = (cdp) => {
         await cdp.send('Input.insertText', { text: character });
       }
     },
+    // The key that deletes the character before the cursor.
+    erase: async (page) => {
+      await key();
+      await page.evaluate(() => document.execCommand('delete'));
+    },
     // A word composed letter by letter, then committed.
     word: async (word) => {
       for (let i = 1; i <= word.length; ++i) {
@@ -64,6 +69,12 @@ describe('an on-screen keyboard', () => {
       } },
     { name: 'a word committed with an accent inside', word: 'açúcar',
       type: (k) => k.word('açúcar') },
+    { name: 'a typo erased and typed on', word: 'abacate',
+      type: async (k, page) => {
+        await k.insert('abz');
+        await k.erase(page);
+        await k.insert('acate');
+      } },
   ];
   for (const c of cases) {
     test(`${c.name}: "${c.word}" echoed once, in order, and found`, async (t) => {
@@ -72,7 +83,7 @@ describe('an on-screen keyboard', () => {
         deviceScaleFactor: 3 });
       await promptShown(page);
       const cdp = await page.createCDPSession();
-      await c.type(android(cdp));
+      await c.type(android(cdp), page);
       await until(page, (r) => r[6] === c.word, `the echo "${c.word}"`);
       await page.keyboard.press('Enter');
       await ended(page);
