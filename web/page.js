@@ -178,19 +178,13 @@
     const screen = term.element.querySelector('.xterm-screen').getBoundingClientRect();
     return { width: screen.width / term.cols, height: screen.height / term.rows };
   };
-  // The cell per pixel of font, measured once for each device scale at a
-  // large size, so that the same window always gets the same font.
+  // The cell per pixel of font, measured once for each device scale, so
+  // that the same window always gets the same font.
   const perFont = new Map();
-  const proportions = () => {
-    const key = devicePixelRatio;
-    if (!perFont.has(key)) {
-      const font = term.options.fontSize;
-      if (font !== 64) term.options.fontSize = 64;
-      const unit = cell();
-      perFont.set(key, { width: unit.width / 64, height: unit.height / 64 });
-      if (font !== 64) term.options.fontSize = font;
-    }
-    return perFont.get(key);
+  const measured = () => {
+    const unit = cell();
+    const font = term.options.fontSize;
+    return { width: unit.width / font, height: unit.height / font };
   };
 
   // The font and the columns for the window. The reader's text size (the
@@ -199,7 +193,7 @@
   // again the most; in between the screen fills the window. Narrower, the
   // screen takes fewer columns at that size, down to 41, then smaller
   // letters down to cells of 7 CSS pixels, then the page scrolls.
-  const fit = () => {
+  const layOut = (per) => {
     const main = document.querySelector('main');
     const style = getComputedStyle(main);
     const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
@@ -209,7 +203,6 @@
     const width = page.clientWidth - padding;
     const height = page.clientHeight - padding - again.offsetHeight - gap;
     const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
-    const per = proportions();
     const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
     const byHeight = height / (rows * per.height);
     let wanted = run ? columns : term.cols;
@@ -237,6 +230,16 @@
     // Narrower than 80, as on a phone, the screen stands at the top, above
     // where the on-screen keyboard comes up.
     main.classList.toggle('narrow', term.cols < columns);
+  };
+  const fit = () => {
+    const scale = devicePixelRatio;
+    if (!perFont.has(scale)) {
+      // A first guess from the size the font has, then the cell measured
+      // at about the size it takes, where its rounding weighs least.
+      layOut(measured());
+      perFont.set(scale, measured());
+    }
+    layOut(perFont.get(scale));
   };
 
   let fitting = false;
