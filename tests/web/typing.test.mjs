@@ -97,6 +97,34 @@ describe('an on-screen keyboard', () => {
   }
 });
 
+describe('a word being composed', () => {
+  test('shows where it will go, at the cursor, until it is committed', async (t) => {
+    if (!chromium) return t.skip('input methods are driven through the DevTools protocol');
+    const page = await open(browser, desktop);
+    await promptShown(page);
+    const cdp = await page.createCDPSession();
+    await page.keyboard.type('ab');
+    await until(page, (r) => r[6] === 'ab', 'the echo "ab"');
+    await cdp.send('Input.imeSetComposition', { text: 'ac', selectionStart: 2, selectionEnd: 2 });
+    const preview = () => page.evaluate(() => {
+      const view = document.querySelector('.composition-view');
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const box = view.getBoundingClientRect();
+      const cell = { width: screen.width / 80, height: screen.height / 25 };
+      return { shown: view.classList.contains('active') && box.width > 0, text: view.textContent,
+        column: Math.round((box.left - screen.left) / cell.width) + 1,
+        row: Math.round((box.top - screen.top) / cell.height) + 1 };
+    });
+    assert.deepEqual(await preview(), { shown: true, text: 'ac', column: 3, row: 7 });
+    assert.equal((await rows(page))[6], 'ab', 'nothing sent while composing');
+    await cdp.send('Input.insertText', { text: 'ac' });
+    await until(page, (r) => r[6] === 'abac', 'the echo "abac"');
+    assert.equal((await preview()).shown, false, 'the preview gone once committed');
+    await cdp.detach();
+    await page.close();
+  });
+});
+
 describe('a dead key composed inside a word', () => {
   test('"acácia" typed with no pause between the keys comes out right every time', async (t) => {
     if (!chromium) return t.skip('input methods are driven through the DevTools protocol');
