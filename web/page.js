@@ -159,6 +159,7 @@
   const known = new Set();
   let typedAt = -1;  // the line the keys were echoed on
   const hear = () => {
+    if (relaying) return;
     const { lines, cursorLine } = screenLines();
     if (run !== null) typedAt = cursorLine;
     lines.forEach((line, index) => {
@@ -178,7 +179,14 @@
     clearTimeout(hearing);
     hearing = setTimeout(hear, delay);
   };
-  term.onWriteParsed(() => { if (run !== null) hearSoon(100); });
+  // Between a new width and the program's screen laid out for it, the rows
+  // are the old layout's at the new width, cut where no text is: nothing to
+  // hear until the program has written again.
+  let relaying = false;
+  term.onWriteParsed(() => {
+    relaying = false;
+    if (run !== null) hearSoon(100);
+  });
 
   // The cell's size in CSS pixels at the terminal's font size.
   const cell = () => {
@@ -232,7 +240,10 @@
     }
     if (wanted !== term.cols) {
       term.resize(wanted, rows);
-      if (run) run.resized();
+      if (run) {
+        relaying = true;
+        run.resized();
+      }
     }
     // Narrower than 80, as on a phone, the screen stands at the top, above
     // where the on-screen keyboard comes up.
