@@ -317,7 +317,10 @@ describe('after the answer', () => {
 describe('the release', () => {
   // The version of the project's one VERSION file, under the button.
   const version = readFileSync(new URL('../../VERSION', import.meta.url), 'utf8').trim();
-  for (const [name, viewport] of [['a desktop', desktop], ['a phone held upright', phone]]) {
+  // A window whose height sets the screen's size as well as ones whose width does.
+  const low = { width: 1600, height: 620 };
+  for (const [name, viewport] of [['a desktop', desktop], ['a wide, low window', low],
+    ['a phone held upright', phone]]) {
     test(`its version under the button, inside the window of ${name}`, async () => {
       const page = await open(browser, viewport);
       await promptShown(page);
