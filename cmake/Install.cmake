@@ -1,10 +1,16 @@
 # Installation, under the usual GNU directories of the prefix:
-#   cmake --install build/release --prefix /usr/local
-#       bin/quiravel and share/man/man6/quiravel.6
+#   cmake --install build/release --prefix /usr/local --strip
+#       bin/quiravel, the manual page in English (share/man/man6/quiravel.6)
+#       and in Portuguese (share/man/pt_BR/man6/quiravel.6), and the AppStream
+#       metadata (share/metainfo/)
 # The Debian package (debian/rules) moves the binary to games/ with
 # -DCMAKE_INSTALL_BINDIR=games.
 
 include(GNUInstallDirs)
 
 install(TARGETS quiravel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/man/quiravel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# English where man looks first, each translation under its language.
+install(FILES ${PROJECT_SOURCE_DIR}/man/en/quiravel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/man/quiravel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/pt_BR/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/data/example.quiravel.quiravel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)

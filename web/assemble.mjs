@@ -9,7 +9,7 @@
 // manifest names, and the service worker that keeps them all for offline.
 //
 //   node assemble.mjs --program quiravel.js --texts texts.json --xterm DIR \
-//        --out quiravel.html [--site DIR] page.html page.css share.css \
+//        --version 1.0.0 --out quiravel.html [--site DIR] page.html page.css share.css \
 //        console.js share.js page.js site.js sw.js
 
 import { createHash } from 'node:crypto';
@@ -25,6 +25,7 @@ const { values, positionals } = parseArgs({
     texts: { type: 'string' },
     xterm: { type: 'string' },
     out: { type: 'string' },
+    version: { type: 'string' },
     site: { type: 'string' },
   },
   allowPositionals: true,
@@ -73,6 +74,7 @@ const csp = [
 const fills = {
   CSP: csp,
   TITLE: escapeHtml(texts.titulo),
+  VERSION: escapeHtml(values.version),
   // The program's question, which names the terminal's input for a screen reader.
   PERGUNTA: escapeHtml(texts.pedido.trim()),
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),

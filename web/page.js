@@ -216,7 +216,8 @@
     // The layout viewport, which content wider than it cannot widen.
     const page = document.documentElement;
     const width = page.clientWidth - padding;
-    const height = page.clientHeight - padding - actions.offsetHeight - gap;
+    const version = document.getElementById('versao');
+    const height = page.clientHeight - padding - actions.offsetHeight - version.offsetHeight - 2 * gap;
     const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
     const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
     const byHeight = height / (rows * per.height);

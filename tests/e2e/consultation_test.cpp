@@ -760,6 +760,8 @@ TEST(Documents, QuoteTheScreenThatTheProgramShows) {
     ASSERT_EQ(screen.size(), 10u);
     EXPECT_EQ(block(QUIRAVEL_SOURCE_DIR "/README.md", title, "```", false), screen)
         << "README.md's consultation";
-    EXPECT_EQ(block(QUIRAVEL_SOURCE_DIR "/man/quiravel.6", title, ".EE", true), screen)
-        << "the man page's example";
+    // Every translation of the man page quotes the same screen.
+    for (const char* page : {"/man/quiravel.6", "/man/en/quiravel.6"})
+        EXPECT_EQ(block(std::string(QUIRAVEL_SOURCE_DIR) + page, title, ".EE", true), screen)
+            << "the example of " << page;
 }

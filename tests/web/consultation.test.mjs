@@ -314,6 +314,39 @@ describe('after the answer', () => {
   });
 });
 
+describe('the release', () => {
+  // The version of the project's one VERSION file, under the button.
+  const version = readFileSync(new URL('../../VERSION', import.meta.url), 'utf8').trim();
+  // A window whose height sets the screen's size as well as ones whose width does.
+  const low = { width: 1600, height: 620 };
+  for (const [name, viewport] of [['a desktop', desktop], ['a wide, low window', low],
+    ['a phone held upright', phone]]) {
+    test(`its version under the button, inside the window of ${name}`, async () => {
+      const page = await open(browser, viewport);
+      await promptShown(page);
+      const measure = () => page.evaluate(() => {
+        const line = document.getElementById('versao');
+        const button = document.getElementById('nova').getBoundingClientRect();
+        const box = line.getBoundingClientRect();
+        return { text: line.textContent, top: box.top, bottom: box.bottom, buttonBottom: button.bottom,
+          visible: getComputedStyle(line).visibility };
+      });
+      // The screen may be fitted again once the font is in (Firefox does).
+      let shown = await measure();
+      for (const end = Date.now() + 5000; shown.bottom > viewport.height && Date.now() < end;) {
+        await new Promise((r) => setTimeout(r, 50));
+        shown = await measure();
+      }
+      assert.equal(shown.text, `quiravel ${version}`);
+      assert.equal(shown.visible, 'visible');
+      assert.ok(shown.top >= shown.buttonBottom, 'under the button');
+      assert.ok(shown.bottom <= viewport.height, `inside the window: ${shown.bottom}`);
+      expectQuiet(page);
+      await page.close();
+    });
+  }
+});
+
 describe('for a screen reader', () => {
   test('the screen\'s text is in the accessibility tree, the answer included', async () => {
     const page = await open(browser, desktop);
