@@ -290,9 +290,12 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     std::string paste = "abacate\r";
     while (paste.size() < std::size_t{40} * 1024) paste += "lorem ipsum dolor sit amet\r";
     paste += "echo INJ_$((6*7))\r";
-    // Typed while the screen is read, so that a shell that echoes the paste
-    // never blocks the typing.
+    // Marked, as a terminal sends a paste: a loaded machine may hold the
+    // typing up for longer than any quiet wait. Typed while the screen is
+    // read, so that a shell that echoes the paste never blocks the typing.
+    terminal.start_paste();
     ASSERT_TRUE(terminal.type_while_reading(paste)) << "the paste was not taken within 20 s";
+    terminal.end_paste();
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
         << terminal.dump();
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
@@ -348,12 +351,13 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
         << "the program wrote its screen from the background";
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; })) << terminal.dump();
-    EXPECT_TRUE(terminal.wait_for([&] { return terminal.row_text(1) == title; }))
-        << "no screen after fg:\n"
+    // The program may have ended before the last of its screen is read here.
+    EXPECT_TRUE(terminal.wait_for([&] { return terminal.row_text(10) == abacate; }))
+        << "no answer after fg:\n"
         << terminal.dump();
+    EXPECT_EQ(terminal.row_text(1), title);
     EXPECT_EQ(terminal.row_text(6), prompt);
     EXPECT_EQ(terminal.row_text(7), "abacate");
-    EXPECT_EQ(terminal.row_text(10), abacate);
     EXPECT_TRUE(shell_modes_back());
 }
 
