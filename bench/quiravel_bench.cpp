@@ -327,7 +327,7 @@ Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     PtyProcess process(columns, rows);
     Launch launch;
     launch.argv = {path};
-    launch.input = typed.empty() ? Input::dev_null : Input::terminal;
+    launch.input = typed.empty() ? StdinFrom::dev_null : StdinFrom::terminal;
     // Bytes as written: with the terminal's output processing on, each line
     // feed would come back as CR LF. The master's modes are the slave's.
     termios modes{};
@@ -410,7 +410,7 @@ void bytes_section(const std::string& path, const std::string& answer) {
     line("quiravel", written);
     line("a plain layout", plain.total());
     line("  each text and echo, in UTF-8", plain.texts);
-    line("  one clear, ESC [ 2 J", plain.clear);
+    line("  one clear, ESC [ H ESC [ J", plain.clear);
     char label[64];
     std::snprintf(label, sizeof label, "  one cursor move per positioned write (%zu)",
                   plain.positioned_writes);
@@ -418,6 +418,7 @@ void bytes_section(const std::string& path, const std::string& answer) {
     std::snprintf(label, sizeof label, "  one colour change per colour step (%zu)",
                   PlainLayout::colour_steps);
     line(label, plain.colours);
+    line("  the terminal's modes set, then put back", plain.modes);
     line("quiravel / plain layout",
          static_cast<double>(written) / static_cast<double>(plain.total()));
     std::printf("  (the plain layout is a hand model to compare with, not a lower bound)\n\n");

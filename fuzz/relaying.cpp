@@ -1,16 +1,14 @@
 // Keys, silences and new window sizes in any order while the word is read,
-// through the whole console over a played platform. Whatever comes, the
-// screen after each new size is the screen of a consultation started at
-// that size with the same keys, the word is the same, and a real terminal
+// through the program's own consultation over a played platform. Whatever
+// comes, the screen at the end is the screen of a consultation started at
+// the size it was last laid out at with the same keys, and a real terminal
 // emulator that takes the same sizes, fed what the display took, shows it.
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "console/model/console.hpp"
-#include "consultation/tela.hpp"
 #include "fuzz/terminal_bytes.hpp"
 #include "tests/support/emulator.hpp"
 #include "tests/support/played_platform.hpp"
@@ -25,26 +23,11 @@ console::Size size_of(std::uint8_t columns, std::uint8_t rows) {
     return {1 + columns % 120, 1 + rows % 50};
 }
 
-// The console over a played platform, up to the word read; what comes
-// after the word is never read.
-struct Consultation {
-    played::Storage storage;
-    played::PlayedPlatform platform;
-    console::Console console;
-    char word[tela::tamanho_do_sonho];
-
-    Consultation(console::Size size, const std::deque<played::Arrival>& arrivals)
-        : platform(size), console(platform, storage.cells, storage.shown) {
-        platform.arrivals = arrivals;
-        played::lay_out(console);
-        console.cscanf(word, nullptr);
-        platform.arrivals.clear();
-    }
-};
-
-// Marks in the input: what follows 0xFE is a new size; 0xFF is a silence.
+// Marks in the input: what follows 0xFE is a new size; 0xFF is a silence
+// longer than any wait for the rest of a key.
 constexpr std::uint8_t new_size = 0xFE;
 constexpr std::uint8_t silence = 0xFF;
+constexpr int long_gap = 1000;
 
 }  // namespace
 
@@ -55,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::deque<played::Arrival> arrivals;
     std::deque<played::Arrival> without_resizes;
     std::string typed;
+    int gap = 0;
     auto end_keys = [&] {
         if (typed.empty()) return;
-        arrivals.push_back(played::keys(typed));
-        without_resizes.push_back(played::keys(typed));
+        arrivals.push_back(played::keys(typed, gap));
+        without_resizes.push_back(played::keys(typed, gap));
         typed.clear();
+        gap = 0;
     };
     for (std::size_t i = 2; i < size; ++i) {
         if (data[i] == new_size && i + 2 < size) {
@@ -69,37 +54,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             i += 2;
         } else if (data[i] == silence) {
             end_keys();
-            arrivals.push_back({console::Event::silence, {}});
-            without_resizes.push_back({console::Event::silence, {}});
+            gap += long_gap;
         } else {
             typed += static_cast<char>(data[i]);
         }
     }
     end_keys();
 
-    Consultation resized(first, arrivals);
-    const console::Size laid_out{resized.console.screen().width(),
-                                 resized.console.screen().height()};
-    resized.console.close();
+    // The word ends at the latest with the input: an end of input that came
+    // long after every arrival (none of the keys is dropped as pasted).
+    arrivals.push_back(played::end_of_input(long_gap));
+    without_resizes.push_back(played::end_of_input(long_gap));
+    played::Consultation resized(first, arrivals);
+    resized.run();
     fuzz::check_terminal_bytes(resized.platform.sent, false);
-    Consultation fresh(laid_out, without_resizes);
-    fresh.console.close();
+    // The size the screen was last laid out at: the window's, unless the
+    // word was read before the last new size.
+    const console::Size laid_out{resized.screen().width(), resized.screen().height()};
+    played::Consultation fresh(laid_out, without_resizes);
+    fresh.run();
 
-    const console::Console& console = resized.console;
     const played::PlayedPlatform& platform = resized.platform;
-    check(std::strcmp(resized.word, fresh.word) == 0);
-    check(played::screen_differences(console.screen(), fresh.console.screen()).empty());
+    check(resized.status == fresh.status);
+    check(played::screen_differences(resized.screen(), fresh.screen()).empty());
     // A terminal that took the window's sizes when the window did, fed what
-    // the display took, shows the screen.
+    // the display took, shows the screen. A new size after the last byte
+    // sent came after the word, and changed nothing that the program sends:
+    // how a terminal reflows its rows then is its own affair.
     Emulator emulator(first.columns, first.rows);
     emulator.feed(Emulator::left_by_an_earlier_program);
     std::size_t fed = 0;
     for (const auto& [at, new_size] : platform.resized_at) {
+        if (at == platform.sent.size()) break;
         emulator.feed(std::string_view(platform.sent).substr(fed, at - fed));
         emulator.resize(new_size.columns, new_size.rows);
         fed = at;
     }
     emulator.feed(std::string_view(platform.sent).substr(fed));
-    check(emulator.differences(console.screen()).empty());
+    check(emulator.differences(resized.screen()).empty());
     return 0;
 }

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "consultation/shown_texts.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/support/consultation_texts.hpp"
 
 namespace {
 

@@ -11,12 +11,6 @@ Size screen_size(Size window) {
     return {std::clamp(window.columns, 1, max_columns), std::clamp(window.rows, 1, max_rows)};
 }
 
-// A terminal cannot tell the colour under its cursor; start from light grey
-// on black, painted, so that the texts stay readable on any theme.
-constexpr Attribute starting_attribute = light_grey_on_black;
-
-constexpr unsigned platform_actions = restore_modes | stop_self | wait_for_foreground | enter_raw;
-
 }  // namespace
 
 Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown)
@@ -30,11 +24,14 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
     : platform_(platform),
       cells_(cells),
       shown_(shown),
-      screen_(cells, size.columns, size.rows, starting_attribute),
+      // Where the display cannot tell the colour under its cursor, light
+      // grey on black, painted, so that the texts stay readable on any theme.
+      starting_attribute_(platform.starting_attribute()),
+      screen_(cells, size.columns, size.rows, starting_attribute_),
       // A screen shorter than the window cannot scroll it with line feeds.
       renderer_(shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
-      phase_(Phase::away) {
+      phase_(Phase::left_alone) {
     // Started in the background, the terminal is left alone until the
     // program needs a key; then it waits to be brought to the foreground.
     handle(platform_.foreground() ? Happening::continued_foreground
@@ -42,7 +39,10 @@ Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> sho
 }
 
 bool Console::to_display(void* self, std::string_view bytes, bool ends_at_line_start) {
-    return static_cast<Console*>(self)->platform_.write(bytes, ends_at_line_start);
+    Console& console = *static_cast<Console*>(self);
+    const Written written = console.platform_.write(bytes, ends_at_line_start);
+    if (written == Written::interrupted) console.interrupted_ = true;
+    return written == Written::whole;
 }
 
 // --- The script's operations ------------------------------------------------
@@ -98,30 +98,43 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     word_ = word;
     continues_past_blank_ = continues_past_blank;
     key_count_ = 0;
+    word_input_ = 0;
     reader_.emplace(screen_, word_, continues_past_blank_);
     std::array<std::uint8_t, 256> bytes;
+    // What has arrived is taken before the screen is shown, and the screen
+    // shown once for all of it: a look that finds nothing more ends a batch.
+    // From a terminal, a read that left room took all there was; from a
+    // pipe or a file the platform reads a byte at a time, so as to leave
+    // what follows the word to the next reader.
+    const bool reads_all_there_is = platform_.interactive();
+    bool look = true;
     while (!reader_->done()) {
-        render();  // the prompt, or the echo of the last keys, shows before the wait
-        // A display that took nothing: nobody would see the word typed.
-        if (dead_) break;
+        if (!look) {
+            render();  // the prompt, or the echo of the last keys, shows before the wait
+            // A display that took nothing: nobody would see the word typed.
+            if (dead_) break;
+        }
         handle(Happening::key_wanted);
-        const Input input =
-            platform_.wait(decoder_.awaits_silence() ? escape_wait_milliseconds : -1, bytes);
+        const int milliseconds = look                        ? 0
+                                 : decoder_.awaits_silence() ? escape_wait_milliseconds
+                                                             : -1;
+        if (!look) waited_for_keys_ = true;
+        const Input input = platform_.wait(milliseconds, bytes);
         switch (input.event) {
             case Event::bytes:
-                for (std::size_t i = 0; i < input.count; ++i) {
-                    if (reader_->done()) {
-                        unread_ += input.count - i;
-                        break;
-                    }
-                    for (const std::uint8_t key : decoder_.feed(bytes[i])) take_key(key);
-                }
+                take_bytes(std::span(bytes).first(input.count));
+                look = !reads_all_there_is || input.count == bytes.size();
                 break;
             case Event::silence:
+                if (look) {
+                    look = false;
+                    break;
+                }
                 for (const std::uint8_t key : decoder_.silence()) take_key(key);
                 break;
             case Event::happening:
-                handle(input.happening);
+                handle(*input.happening);
+                look = true;
                 break;
             case Event::end:
                 for (const std::uint8_t key : decoder_.finish()) take_key(key);
@@ -133,6 +146,34 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     reader_.reset();
     // The echo of the keys that ended the word goes with the next frame,
     // which the script sends at once.
+}
+
+void Console::take_bytes(std::span<const std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (reader_->done()) {
+            // Read past the word: kept for no one, but a paste's end mark
+            // among them says that the paste is over.
+            read_past_word_ += bytes.size() - i;
+            for (; i < bytes.size(); ++i) note_paste(decoder_.feed(bytes[i]).paste);
+            return;
+        }
+        ++word_input_;
+        const Keys keys = decoder_.feed(bytes[i]);
+        note_paste(keys.paste);
+        for (const std::uint8_t key : keys) take_key(key);
+        // As much input as a word is read from, and still no end: it ends here.
+        if (!reader_->done() && word_input_ == word_input_at_most) {
+            for (const std::uint8_t key : decoder_.finish()) take_key(key);
+            reader_->end_of_input();
+        }
+    }
+}
+
+void Console::note_paste(PasteMark mark) {
+    if (mark == PasteMark::begins) in_paste_ = true;
+    if (mark != PasteMark::ends) return;
+    if (in_paste_ && (!reader_ || reader_->done())) marked_paste_over_ = true;
+    in_paste_ = false;
 }
 
 void Console::take_key(std::uint8_t key) {
@@ -154,11 +195,26 @@ void Console::handle(Happening happening) {
     // wanted before the console has seen where it was continued.
     if (happening == Happening::key_wanted && stopped_) return;
     const Step next = step(phase_, happening);
+    const Actions& actions = next.actions;
     phase_ = next.next;
-    platform_.enter(phase_, next.actions & platform_actions);
-    if ((next.actions & (stop_self | wait_for_foreground)) != 0) stopped_ = true;
-    if ((next.actions & relay) != 0 && !word_read_) lay_out_again();
-    if ((next.actions & repaint) != 0) renderer_.forget();
+    if (actions.restore_modes) platform_.restore_modes();
+    if (actions.leave_alone) platform_.leave_alone();
+    if (actions.enter_raw) {
+        platform_.enter_raw();
+        take_over_pending_ = true;
+    }
+    if (actions.stop_self || actions.wait_for_foreground) stopped_ = true;
+    if (actions.stop_self) platform_.stop_self();
+    if (actions.wait_for_foreground) platform_.wait_for_foreground();
+    if (actions.close) platform_.close();
+    // Once the word is read, the screen keeps the size it has: what a new
+    // size would change is the terminal's own reflow of it, not the program's.
+    if (happening == Happening::resized && word_read_) return;
+    if (actions.lay_out_again && !word_read_) lay_out_again();
+    if (actions.repaint) {
+        renderer_.forget();
+        screen_.touch_all();
+    }
 }
 
 void Console::lay_out_again() {
@@ -170,7 +226,7 @@ void Console::lay_out_again() {
     // it keeps its size, and is repainted as it stands.
     if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
         return;
-    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute};
+    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute_};
     renderer_ = Renderer{shown_, size.columns, size.rows, size.rows == window.rows};
     for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
     if (reader_) {
@@ -183,34 +239,68 @@ void Console::render() {
     // Away, the screen is not the program's to write; it is sent whole when
     // the program has the terminal again.
     if (dead_ || phase_ != Phase::raw) return;
-    if (renderer_.render(screen_, output_)) {
+    // A display of cells has no modes to set by bytes.
+    if (take_over_pending_ && !platform_.takes_cells()) output_.put_in_place(take_over);
+    take_over_pending_ = false;
+    if (show()) {
         shown_once_ = true;
+        return;
+    }
+    // Cut short by a stop: the next wait carries it out, and the continue
+    // repaints it all.
+    if (interrupted_) {
+        interrupted_ = false;
         return;
     }
     whole_ = false;
     if (!shown_once_) dead_ = true;
 }
 
-void Console::discard_pasted_input() {
+bool Console::show() {
+    if (!platform_.takes_cells()) return renderer_.render(screen_, output_);
+    const Changes changes = screen_.take_changes();
+    if (platform_.show(screen_, changes.first_row, changes.last_row)) return true;
+    screen_.touch_all();  // what the display shows is not known
+    return false;
+}
+
+void Console::drop_pasted_input() {
+    // From a pipe or a file the rest of the input is the next reader's, and
+    // was never read.
     if (!platform_.interactive() || phase_ != Phase::raw) return;
+    // A marked paste that held the word's end is over: what comes after its
+    // end mark is typing.
+    if (marked_paste_over_ && !in_paste_) return;
     std::array<std::uint8_t, 256> bytes;
-    // Only when keys are still coming: an ordinary consultation ends at once.
-    if (unread_ == 0) {
+    // Keys that were there before the screen was first shown, ending with
+    // the word, were typed ahead of the program, whole; one look for more
+    // keys then, and no wait, so that a script that types ahead does not
+    // wait either.
+    if (!in_paste_ && !waited_for_keys_ && read_past_word_ == 0) {
         const Input input = platform_.wait(0, bytes);
-        if (input.event == Event::happening) handle(input.happening);
+        if (input.event == Event::happening) handle(*input.happening);
         if (input.event != Event::bytes || phase_ != Phase::raw) return;
+        for (std::size_t i = 0; i < input.count; ++i) note_paste(decoder_.feed(bytes[i]).paste);
     }
-    const std::int64_t until = platform_.now_milliseconds() + paste_at_most_milliseconds;
+    const std::int64_t start = platform_.now_milliseconds();
     for (;;) {
-        const std::int64_t left = until - platform_.now_milliseconds();
+        const bool marked = in_paste_;
+        const std::int64_t left =
+            start + (marked ? marked_paste_at_most_milliseconds : paste_at_most_milliseconds) -
+            platform_.now_milliseconds();
         if (left <= 0) return;
-        const Input input = platform_.wait(
-            static_cast<int>(std::min<std::int64_t>(left, paste_quiet_milliseconds)), bytes);
+        const int quiet = marked ? marked_paste_quiet_milliseconds : paste_quiet_milliseconds;
+        const Input input =
+            platform_.wait(static_cast<int>(std::min<std::int64_t>(left, quiet)), bytes);
         if (input.event == Event::happening) {
-            handle(input.happening);
+            handle(*input.happening);
             if (phase_ != Phase::raw) return;
             render();
-        } else if (input.event != Event::bytes) {
+        } else if (input.event == Event::bytes) {
+            for (std::size_t i = 0; i < input.count; ++i) note_paste(decoder_.feed(bytes[i]).paste);
+            // Its end mark seen, the paste is over.
+            if (marked && !in_paste_) return;
+        } else {
             return;
         }
     }
@@ -221,7 +311,7 @@ bool Console::close() {
     // As a shell would, the prompt that follows starts on a line of its own.
     if (screen_.cursor().column != 1) screen_.write("\r\n");
     render();
-    discard_pasted_input();
+    drop_pasted_input();
     handle(Happening::closing);
     return whole_;
 }

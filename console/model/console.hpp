@@ -41,8 +41,21 @@ enum class Event : std::uint8_t {
 };
 struct Input {
     Event event = Event::silence;
-    std::size_t count = 0;
-    Happening happening = Happening::resized;
+    std::size_t count = 0;                 // with bytes
+    std::optional<Happening> happening{};  // with a happening, and only then
+
+    static constexpr Input keys(std::size_t count) { return {Event::bytes, count, {}}; }
+    static constexpr Input silence() { return {Event::silence, 0, {}}; }
+    static constexpr Input of(Happening what) { return {Event::happening, 0, what}; }
+    static constexpr Input end() { return {Event::end, 0, {}}; }
+};
+
+// How a hand-over to the display ended.
+enum class Written : std::uint8_t {
+    whole,        // every byte taken
+    refused,      // the display failed: what it shows is not known
+    interrupted,  // while the display took nothing, a happening came that the console must
+                  // see at once (a stop); the rest was not sent
 };
 
 class Platform {
@@ -50,9 +63,8 @@ class Platform {
     // The window's size; 80 x 25 when the display tells none.
     virtual Size window_size() = 0;
     // Hands bytes to the display; `ends_at_line_start` says whether its
-    // cursor stands in column 1 once they are shown. False when the display
-    // did not take them all.
-    virtual bool write(std::string_view bytes, bool ends_at_line_start) = 0;
+    // cursor stands in column 1 once they are shown.
+    virtual Written write(std::string_view bytes, bool ends_at_line_start) = 0;
     // Waits at most `milliseconds` (negative: as long as it takes) for keys
     // or a happening; keys go to `into`, as many as are there at once.
     virtual Input wait(int milliseconds, std::span<std::uint8_t> into) = 0;
@@ -63,10 +75,35 @@ class Platform {
     // The display is the program's to write and its modes to set: it is
     // no terminal, or a terminal whose foreground is the program's.
     virtual bool foreground() = 0;
-    // The console stands in `phase` now; carry out what `actions` asks of
-    // the platform (restore_modes, stop_self, wait_for_foreground,
-    // enter_raw). Closing is this with Phase::closed, the last call.
-    virtual void enter(Phase phase, unsigned actions) = 0;
+
+    // The lifecycle's actions (lifecycle.hpp), in this order when a step
+    // asks for several. A signal handler that puts the terminal back knows
+    // from them where the console stands: raw from enter_raw until
+    // restore_modes or leave_alone, closed from close on.
+    //
+    // The hand-back bytes (hand_back), then the modes found.
+    virtual void restore_modes() = 0;
+    // Another has the terminal, in modes of its own: touch it no more.
+    virtual void leave_alone() = 0;
+    // Raw mode: every key at once, unechoed, none with a meaning of its own.
+    virtual void enter_raw() = 0;
+    // Stops the process by the stop signal that asked; returns once it is
+    // continued, or at once when nobody can continue it.
+    virtual void stop_self() = 0;
+    // Stops as a background reader of the terminal is stopped, until
+    // brought to the foreground; returns at once when a continue is there.
+    virtual void wait_for_foreground() = 0;
+    // The console is done with the platform: its last call.
+    virtual void close() = 0;
+
+    // The attribute the screen starts in: what the display shows under its
+    // cursor, where it can tell (a console's buffer). A terminal cannot.
+    virtual Attribute starting_attribute() { return light_grey_on_black; }
+    // A display of cells (a console's buffer) takes the screen's rows
+    // `first_row` to `last_row` and its cursor in place of the renderer's
+    // bytes. False when it did not take them all.
+    virtual bool takes_cells() { return false; }
+    virtual bool show(const Screen&, int /*first_row*/, int /*last_row*/) { return false; }
 
   protected:
     Platform() = default;
@@ -77,16 +114,31 @@ class Platform {
 
 class Console {
   public:
+    // A word is read from this many bytes of input at most (1 MiB): no
+    // key of the dictionary is longer than 14 characters, and a person's
+    // typing, corrections and the sequences of arrow keys included, stays
+    // far below it; input that never ends the word (a file of zeros, a paste
+    // with no blank) ends it there, as the end of input would. The journal
+    // holds the keys of that much input, so a new size lays out any word
+    // again, in memory that costs nothing until keys are typed.
+    static constexpr std::size_t word_input_at_most = 1024 * 1024;
     // The keys of a paste that go on arriving after the word are read and
     // dropped before the terminal is put back, so that none reaches the
-    // shell: until this long a quiet, and no longer than the second bound.
+    // shell. A paste the terminal marks (bracketed paste) is dropped up to
+    // its end mark, waiting as long as a slow link takes between its pieces
+    // but no longer than the second bound; an unmarked one until a quiet of
+    // paste_quiet_milliseconds, and no longer than paste_at_most_milliseconds.
+    static constexpr int marked_paste_quiet_milliseconds = 1000;
+    static constexpr int marked_paste_at_most_milliseconds = 10000;
     static constexpr int paste_quiet_milliseconds = 30;
     static constexpr int paste_at_most_milliseconds = 500;
-    // How long a lone Escape waits for the rest of a key's sequence: longer
-    // than a terminal takes to send one, shorter than a person notices.
+    // How long an Escape, or a key's sequence begun, waits for the rest of
+    // it: longer than a terminal takes to send one, shorter than a person
+    // notices.
     static constexpr int escape_wait_milliseconds = 50;
     static constexpr std::size_t journal_operations = 64;
-    static constexpr std::size_t journal_keys = 64 * 1024;
+    // A byte completes two keys at most: the journal holds every key of a word.
+    static constexpr std::size_t journal_keys = 2 * word_input_at_most;
 
     // Lays out an empty screen of the window's size, in the storage given
     // (at least max_cells each), and enters raw mode when the terminal is
@@ -127,15 +179,19 @@ class Console {
     void handle(Happening happening);
     void lay_out_again();
     void render();
-    void feed(std::uint8_t byte);
+    bool show();
+    void take_bytes(std::span<const std::uint8_t> bytes);
     void take_key(std::uint8_t key);
-    void discard_pasted_input();
+    void note_paste(PasteMark mark);
+    void drop_pasted_input();
 
     static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
+    bool interrupted_ = false;  // a write was cut short by a happening, not refused
 
     Platform& platform_;
     std::span<Cell> cells_;
     std::span<Shown> shown_;
+    Attribute starting_attribute_;
     Screen screen_;
     Renderer renderer_;
     Output output_;
@@ -156,7 +212,12 @@ class Console {
     std::span<char> word_{};
     ContinuesPastBlank continues_past_blank_ = nullptr;
     std::size_t key_count_ = 0;
-    std::size_t unread_ = 0;  // bytes read past the word's end
+    std::size_t word_input_ = 0;      // bytes taken for the word
+    std::size_t read_past_word_ = 0;  // bytes read after the key that ended the word
+    bool waited_for_keys_ = false;    // the screen was shown and keys waited for
+    bool in_paste_ = false;           // inside a paste the terminal marked
+    bool marked_paste_over_ = false;  // a marked paste ended after the word's end
+    bool take_over_pending_ = false;  // the next frame begins with the modes of the display
     // No initialiser: fixed memory that costs nothing until keys are typed.
     std::array<std::uint8_t, journal_keys> keys_;
 };

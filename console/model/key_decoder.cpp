@@ -1,5 +1,7 @@
 #include "console/model/key_decoder.hpp"
 
+#include <algorithm>
+
 #include "codepage/cp850.hpp"
 
 namespace console {
@@ -17,10 +19,8 @@ bool is_parameter_or_intermediate(std::uint8_t byte) {
 
 Keys KeyDecoder::silence() {
     Keys keys;
-    if (state_ == State::escape) {
-        keys.add(escape);
-        state_ = State::ground;
-    }
+    if (state_ == State::escape) keys.add(escape);
+    if (state_ != State::utf8) state_ = State::ground;
     return keys;
 }
 
@@ -42,6 +42,8 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
             if (byte == '[') {
                 state_ = State::control_sequence;
                 sequence_has_parameters_ = false;
+                parameter_ = 0;
+                parameter_only_digits_ = true;
                 return {};
             }
             if (byte == 'O') {
@@ -57,17 +59,27 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
                 return keys;
             }
         case State::control_sequence:
-            // Every letter is a final byte, so a sequence never swallows typing.
+            // Every letter is a final byte: a sequence is the bytes a terminal
+            // sends at once, and what comes after a silence is typing.
             if (!sequence_has_parameters_ && byte == '[') {
                 state_ = State::console_function_key;  // ESC [ [ A is F1 on the Linux console
                 return {};
             }
             if (is_final_byte(byte)) {
                 state_ = State::ground;
-                return {};
+                Keys keys;
+                if (byte == '~' && parameter_only_digits_ && parameter_ == 200)
+                    keys.paste = PasteMark::begins;
+                if (byte == '~' && parameter_only_digits_ && parameter_ == 201)
+                    keys.paste = PasteMark::ends;
+                return keys;
             }
             if (is_parameter_or_intermediate(byte)) {
                 sequence_has_parameters_ = true;
+                if (byte >= '0' && byte <= '9')
+                    parameter_ = std::min(parameter_ * 10 + (byte - '0'), 1000);
+                else
+                    parameter_only_digits_ = false;
                 return {};
             }
             // Not a key's sequence after all: the byte is typing of its own.

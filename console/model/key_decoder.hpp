@@ -5,8 +5,11 @@
 // escape sequences of arrow, function and editing keys vanish. A lone Escape
 // is a key of its own; only a short silence after it tells it from the start
 // of a sequence, so the caller waits briefly while `awaits_silence()` holds
-// and then calls `silence()`. The rest of a UTF-8 character is waited for as
-// long as it takes: however slow the line, it is one key.
+// and then calls `silence()`. The same silence ends any sequence left
+// incomplete, which is then dropped, so that the typing after a cut sequence
+// is typing. The rest of a UTF-8 character is waited for as long as it
+// takes: however slow the line, it is one key. The marks a terminal puts
+// around pasted text (bracketed paste) are told apart from other keys.
 
 #include <array>
 #include <cstdint>
@@ -17,9 +20,11 @@ namespace console {
 
 // The keys one byte completed: at most two, as when a byte that cannot
 // continue a sequence both ends the broken one and starts afresh.
+enum class PasteMark : std::uint8_t { none, begins, ends };
 struct Keys {
     std::array<std::uint8_t, 2> bytes{};
     int count = 0;
+    PasteMark paste = PasteMark::none;  // the byte completed a paste's mark
 
     void add(std::uint8_t byte) { bytes[static_cast<std::size_t>(count++)] = byte; }
     const std::uint8_t* begin() const { return bytes.data(); }
@@ -29,12 +34,14 @@ struct Keys {
 class KeyDecoder {
   public:
     Keys feed(std::uint8_t byte);
-    // The wait after a lone Escape ran out: the Escape is a key.
+    // The wait after an Escape ran out: a lone Escape is a key, and a
+    // sequence that stopped short is dropped.
     Keys silence();
     // No more input will come: a held Escape is a key, a cut UTF-8 character "?".
     Keys finish();
-    // An Escape is held that only a silence tells from a key's sequence.
-    bool awaits_silence() const { return state_ == State::escape; }
+    // An Escape or a sequence is held that only a silence tells from a key's
+    // sequence still to come.
+    bool awaits_silence() const { return state_ != State::ground && state_ != State::utf8; }
 
     static constexpr std::uint8_t unknown = '?';
     static constexpr std::uint8_t escape = 0x1B;
@@ -47,6 +54,8 @@ class KeyDecoder {
 
     State state_ = State::ground;
     bool sequence_has_parameters_ = false;  // ESC [ [ is a key only right after ESC [
+    int parameter_ = 0;                     // the sequence's digits so far, up to 1000
+    bool parameter_only_digits_ = true;
     utf8::Decoder utf8_;
 };
 

@@ -28,6 +28,9 @@ class Output {
         line_start_ = line_start_after;
     }
 
+    // Takes bytes that leave the cursor where it stands.
+    void put_in_place(std::string_view unit) { put(unit, line_start_); }
+
     // Hands over what is gathered, at the end of a frame. False when some
     // of the frame did not reach the terminal: once a hand-over failed, the
     // rest of the frame is dropped, since what the terminal shows is no

@@ -108,7 +108,11 @@ bool Renderer::render(Screen& screen, Output& out) {
     }
     if (changes.cleared) {
         set_attribute(changes.cleared_in, out);
-        out.put("\x1b[2J", at_line_start());
+        // From the home position to the end, rather than the whole display
+        // at once (ED 2), which some terminals keep a copy of in their
+        // scrollback at every clear.
+        out.put("\x1b[H\x1b[J", true);
+        cursor_ = Position{1, 1};
         std::fill(shown_.begin(), shown_.end(), Shown{blank_in(changes.cleared_in), true});
     }
     scroll(changes.scrolled, out);

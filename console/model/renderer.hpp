@@ -5,6 +5,22 @@
 // bottom row. It places every write itself and never lets the terminal's own
 // wrapping decide where a character lands: terminals hold the cursor at the
 // last column until the next character, the screen does not.
+//
+// Every byte the program sends a terminal, here and in the lifecycle
+// (lifecycle.hpp: take_over, hand_back), is one of these:
+//   text            printable UTF-8, the glyphs of code page 850 (cp850.hpp)
+//   CR, CR LF, LF   moves to column 1 and down a row; LF on the bottom row scrolls
+//   BEL             a bell that a text rang
+//   ESC [ r ; c H   CUP, the cursor to row r, column c (either left out when 1)
+//   ESC [ H ESC [ J CUP home, then ED: the clear, in the current colours
+//   ESC [ J         ED: in the hand-back, the rows below erased in the default colours
+//   ESC [ ... m     SGR: 0 (defaults), 30-37 and 90-97 (foreground), 40-47
+//                   (background), 5 and 25 (blink on, off)
+//   CAN             in the hand-back after a cut write: ends a sequence it cut
+//   ESC [ ? 2004 h  bracketed paste on, when the program takes the terminal
+//   ESC [ ? 2004 l  and off, in the hand-back
+//   ESC ] 12 ; #c0c0c0 BEL   the cursor light grey, when it takes the terminal
+//   ESC ] 112 BEL   the cursor in the terminal's own colour, in the hand-back
 
 #include <cstddef>
 #include <optional>

@@ -10,7 +10,7 @@
 
 #include "console/model/conio.hpp"
 #include "console/model/console.hpp"
-#include "console/terminal/failure.hpp"
+#include "console/model/failure.hpp"
 #include "console/terminal/terminal.hpp"
 
 namespace console {
@@ -29,15 +29,15 @@ std::optional<Console> open_console;
 std::string_view reason(int error) {
     switch (error) {
         case EBADF:
-            return "a saída padrão está fechada";
+            return failure::closed;
         case ENOSPC:
-            return "não há espaço no dispositivo";
+            return failure::no_space;
         case EPIPE:
-            return "quem lia a saída padrão a fechou";
+            return failure::reader_gone;
         case EIO:
-            return "erro de entrada e saída no terminal";
+            return failure::input_output;
         default:
-            return "o sistema recusou a escrita";
+            return failure::refused;
     }
 }
 
@@ -45,7 +45,7 @@ void report_failure(int error) {
     char line[160];
     std::size_t size = 0;
     for (std::string_view part :
-         {std::string_view(terminal::write_failure), reason(error), std::string_view("\n")})
+         {std::string_view(write_failure), reason(error), std::string_view("\n")})
         for (char byte : part)
             if (size < sizeof line) line[size++] = byte;
     // A closed standard error takes nothing; there is nowhere else to say it.

@@ -27,7 +27,8 @@ sigset_t handled{};       // every signal with a handler here
 bool tty_input_ignored = false;
 int first_write_error = 0;
 
-volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::away);
+// Where the console stands, as the lifecycle's actions carried out here left it.
+volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
 // A write is under way or failed: the display may hold a cut escape sequence
 // or character, and where its cursor stands is not known.
 volatile std::sig_atomic_t mid_write = 0;
@@ -49,12 +50,16 @@ Phase current_phase() {
     return static_cast<Phase>(phase);
 }
 
+// The stack of the handlers of the ending signals: a stack that overflowed
+// (SIGSEGV) has no room left for the handler that puts the terminal back.
+alignas(16) char ending_stack[64 * 1024];
+
 // False when the caller left the signal ignored: it stays so.
-bool set_handler(int signal_number, void (*handler)(int)) {
+bool set_handler(int signal_number, void (*handler)(int), int flags = 0) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigfillset(&action.sa_mask);  // one handler at a time, none inside another
-    action.sa_flags = 0;          // no restart: a wait ends, and its caller looks
+    action.sa_flags = flags;      // no restart: a wait ends, and its caller looks
     struct sigaction before {};
     if (sigaction(signal_number, &action, &before) != 0) return false;
     if (before.sa_handler != SIG_IGN) {
@@ -70,6 +75,24 @@ void set_default(int signal_number) {
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
     sigaction(signal_number, &action, nullptr);
+}
+
+termios raw_of(const termios& modes) {
+    termios raw = modes;
+    raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                          ICRNL | IXON | IXOFF);
+    raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+    raw.c_cflag |= CS8;
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+bool same_modes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
+           a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
 // Tries the bytes once each way the display allows and never waits: the
@@ -89,17 +112,25 @@ void write_without_waiting(const char* bytes, std::size_t size) {
 }
 
 // Async-signal-safe. Keys typed and not read are dropped, not handed to the
-// shell as a command line; no wait for the output to drain.
-void put_modes_back() {
+// shell as a command line (unless `keep_keys`); no wait for the output to drain.
+void put_modes_back(bool keep_keys = false) {
     if (!keyboard_is_terminal) return;
-    tcflush(keyboard, TCIFLUSH);
+    if (!keep_keys) tcflush(keyboard, TCIFLUSH);
     tcsetattr(keyboard, TCSANOW, &found);
+}
+
+// No shell of the session watches the process group (its parent is in
+// another session, or in the group itself): the kernel discards the stop
+// signals' stops, and the program reads on.
+bool nobody_watches() {
+    const pid_t parent = getppid();
+    return getsid(parent) != getsid(0) || getpgid(parent) == getpgrp();
 }
 
 extern "C" void on_ending_signal(int signal_number) {
     const Step next = step(current_phase(), Happening::ending_signal);
     phase = static_cast<std::sig_atomic_t>(next.next);
-    if ((next.actions & restore_modes) != 0) {
+    if (next.actions.restore_modes) {
         // The modes first: the program may be stuck writing to a display
         // that nobody reads.
         put_modes_back();
@@ -151,16 +182,59 @@ class AllBlocked {
     sigset_t before_{};
 };
 
-// Stops by the signal, with its default action, until continued.
-void stop_by(int signal_number) {
+// Lets in the signal if it waits: its handler records it now.
+void let_in(int signal_number) {
     sigset_t only{};
     sigemptyset(&only);
     sigaddset(&only, signal_number);
-    set_default(signal_number);
-    raise(signal_number);  // blocked: it waits for the unblock
     sigprocmask(SIG_UNBLOCK, &only, nullptr);
     sigprocmask(SIG_BLOCK, &only, nullptr);
+}
+
+// Stops by the signal, with its default action, until continued; the
+// continue that resumed it is recorded before this returns, so that the
+// next wait sees it before any key already there.
+void stop_by(int signal_number) {
+    set_default(signal_number);
+    raise(signal_number);  // blocked: it waits for the unblock
+    let_in(signal_number);
     set_handler(signal_number, on_stop_signal);
+    let_in(SIGCONT);
+}
+
+// Writes with the signals let in, so that a stop that comes while a display
+// that became full holds the write ends it (no restart); a write cut short
+// says how much it took.
+ssize_t write_letting_signals_in(const char* bytes, std::size_t size) {
+    sigset_t before{};
+    sigprocmask(SIG_SETMASK, &waiting_mask, &before);
+    const ssize_t written = ::write(display, bytes, size);
+    const int error = errno;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return written;
+}
+
+// A continue waits, blocked: let in, its handler records it. True when one did.
+bool continue_let_in() {
+    sigset_t pending{};
+    sigpending(&pending);
+    if (sigismember(&pending, SIGCONT) != 1 || !sigismember(&handled, SIGCONT)) return false;
+    let_in(SIGCONT);
+    return true;
+}
+
+// Takes a signal that waits blocked, without its handler: ppoll lets in one
+// signal per wait, so one that came with another is seen only by the next.
+void take_pending(int signal_number) {
+    sigset_t pending{};
+    sigpending(&pending);
+    if (sigismember(&pending, signal_number) != 1) return;
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, signal_number);
+    const timespec none{};
+    sigtimedwait(&only, nullptr, &none);
 }
 
 // A continue is recorded, or waits to be let in.
@@ -175,15 +249,7 @@ bool continue_waiting() {
 
 Terminal::Terminal() {
     keyboard_is_terminal = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
-    raw_modes = found;
-    raw_modes.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                                ICRNL | IXON | IXOFF);
-    raw_modes.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    raw_modes.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    raw_modes.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
-    raw_modes.c_cflag |= CS8;
-    raw_modes.c_cc[VMIN] = 1;
-    raw_modes.c_cc[VTIME] = 0;
+    raw_modes = raw_of(found);
 
     // Stops, continues and new sizes wait until the console waits for a key
     // or for the display: a repaint never starts in the middle of a frame.
@@ -205,10 +271,15 @@ Terminal::Terminal() {
     stop_asked = 0;
     continued = 0;
     resized = 0;
-    phase = static_cast<std::sig_atomic_t>(Phase::away);
-    for (const int signal_number : ending_signals) set_handler(signal_number, on_ending_signal);
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
+    stack_t ending{};
+    ending.ss_sp = ending_stack;
+    ending.ss_size = sizeof ending_stack;
+    sigaltstack(&ending, nullptr);
+    for (const int signal_number : ending_signals)
+        set_handler(signal_number, on_ending_signal, SA_ONSTACK);
     for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number)
-        set_handler(signal_number, on_ending_signal);
+        set_handler(signal_number, on_ending_signal, SA_ONSTACK);
     for (const int signal_number : stop_signals) set_handler(signal_number, on_stop_signal);
     tty_input_ignored = !sigismember(&handled, SIGTTIN);
     set_handler(SIGCONT, on_continue);
@@ -241,59 +312,111 @@ std::int64_t Terminal::now_milliseconds() {
     return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
-void Terminal::enter(Phase phase_now, unsigned actions) {
-    if ((actions & restore_modes) != 0) {
-        // The bytes while an ending signal can still cut a stuck write short.
-        const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+void Terminal::restore_modes() {
+    // The bytes while an ending signal can still cut a stuck write short; for
+    // a stop, once, as far as the display takes them: the stop acts even
+    // when nobody reads the display.
+    const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+    if (stop_asked != 0)
+        write_without_waiting(bytes.bytes, bytes.size);
+    else
         write({bytes.bytes, bytes.size}, true);
-        const AllBlocked blocked;
-        put_modes_back();
-        phase = static_cast<std::sig_atomic_t>(phase_now);
-    } else if ((actions & enter_raw) != 0) {
-        const AllBlocked blocked;
-        phase = static_cast<std::sig_atomic_t>(phase_now);
-        if (keyboard_is_terminal) tcsetattr(keyboard, TCSANOW, &raw_modes);
-    } else {
-        phase = static_cast<std::sig_atomic_t>(phase_now);
+    // Stopped, the keys typed and not read would reach the shell; when no
+    // shell watches, the program is not stopped at all and reads them on.
+    const bool stop_that_cannot_be = stop_asked != 0 && nobody_watches();
+    const AllBlocked blocked;
+    put_modes_back(stop_that_cannot_be);
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
+}
+
+void Terminal::leave_alone() {
+    phase = static_cast<std::sig_atomic_t>(Phase::left_alone);
+}
+
+void Terminal::enter_raw() {
+    const AllBlocked blocked;
+    phase = static_cast<std::sig_atomic_t>(Phase::raw);
+    if (!keyboard_is_terminal) return;
+    // Whoever had the terminal meanwhile may have set its modes (an stty
+    // while the program was stopped): those are the modes to put back. A
+    // stop that could not be caught may have left ours, which are not.
+    termios now{};
+    if (tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
+        found = now;
+        raw_modes = raw_of(found);
     }
-    if ((actions & stop_self) != 0) {
-        const int signal_number = stop_asked != 0 ? static_cast<int>(stop_asked) : SIGTSTP;
-        stop_asked = 0;
-        stop_by(signal_number);
-        // A process group that no shell watches is not stopped at all: it
-        // runs on as if continued.
-        if (!continue_waiting()) continued = 1;
-    }
+    tcsetattr(keyboard, TCSANOW, &raw_modes);
+}
+
+void Terminal::stop_self() {
+    const int signal_number = static_cast<int>(stop_asked);
+    stop_asked = 0;
+    if (signal_number == 0) return;  // no stop was asked of a handler here
+    stop_by(signal_number);
+    // A process group that no shell watches is not stopped at all: it
+    // runs on as if continued.
+    if (!continue_waiting()) continued = 1;
+}
+
+void Terminal::wait_for_foreground() {
     // A continue that the console has not seen yet may have brought it to
     // the foreground already.
-    if ((actions & wait_for_foreground) != 0 && !tty_input_ignored && !continue_waiting())
+    if (continue_waiting()) return;
+    if (!tty_input_ignored) {
         stop_by(SIGTTIN);
-    if (phase_now == Phase::closed) {
-        // Closed, the handlers do what the defaults would; what waited comes in.
-        sigprocmask(SIG_SETMASK, &mask_found, nullptr);
+        return;
+    }
+    // The caller wants no stop for reading in the background: wait, with
+    // the handlers let in, for the continue that a shell sends with fg, and
+    // look now and then for a foreground given without one.
+    while (!foreground() && stop_asked == 0) {
+        timespec second{1, 0};
+        ppoll(nullptr, 0, &second, &waiting_mask);
+        if (continued != 0) break;
+    }
+    // A shell's fg sends no continue to a job that was never stopped (bash):
+    // the foreground given is one all the same.
+    if (stop_asked == 0 && continued == 0) continued = 1;
+}
+
+void Terminal::close() {
+    phase = static_cast<std::sig_atomic_t>(Phase::closed);
+    // Closed, the handlers do what the defaults would; what waited comes in.
+    sigprocmask(SIG_SETMASK, &mask_found, nullptr);
+    // A stop asked while the last frame or the hand-back was written is
+    // carried out as its default would.
+    if (const int signal_number = static_cast<int>(stop_asked); signal_number != 0) {
+        stop_asked = 0;
+        set_default(signal_number);
+        raise(signal_number);
     }
 }
 
-bool Terminal::write(std::string_view bytes, bool ends_at_line_start) {
+Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     mid_write = 1;
     const char* next = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        const ssize_t written = ::write(display, next, left);
+        // A display that nobody reads holds the write, or takes nothing when
+        // left non-blocking by whoever started us: both let the signals in,
+        // so that a stop acts while the display is stuck.
+        if (stop_asked != 0) return Written::interrupted;  // mid_write stays
+        const ssize_t written = write_letting_signals_in(next, left);
         if (written > 0) {
             next += written;
             left -= static_cast<std::size_t>(written);
         } else if (written < 0 && errno == EINTR) {
+            // What the handler recorded is looked at above.
         } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            wait_for(display, POLLOUT, -1);  // left non-blocking by whoever started us
+            wait_for(display, POLLOUT, -1);
         } else {
             if (first_write_error == 0) first_write_error = written < 0 ? errno : EIO;
-            return false;  // mid_write stays: nobody knows what the display holds
+            return Written::refused;  // mid_write stays: nobody knows what the display holds
         }
     }
     line_start = ends_at_line_start ? 1 : 0;
     mid_write = 0;
-    return true;
+    return Written::whole;
 }
 
 int Terminal::write_error() const {
@@ -302,34 +425,44 @@ int Terminal::write_error() const {
 
 Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
     for (;;) {
-        if (stop_asked != 0) return {Event::happening, 0, Happening::stop};
+        if (stop_asked != 0) return Input::of(Happening::stop);
         if (continued != 0) {
             // Continued, the console lays the screen out at the window's
             // size anyway: a new size while stopped needs nothing more.
             continued = 0;
             resized = 0;
-            return {
-                Event::happening, 0,
-                foreground() ? Happening::continued_foreground : Happening::continued_background};
+            take_pending(SIGWINCH);
+            return Input::of(foreground() ? Happening::continued_foreground
+                                          : Happening::continued_background);
         }
         if (resized != 0) {
             resized = 0;
-            return {Event::happening, 0, Happening::resized};
+            return Input::of(Happening::resized);
         }
         const int count = wait_for(keyboard, POLLIN, milliseconds);
-        if (count == 0) return {Event::silence, 0, {}};
+        if (count == 0) return Input::silence();
         if (count < 0) {
             if (errno == EINTR) continue;  // what the handler recorded is looked at above
-            return {Event::end, 0, {}};
+            return Input::end();
         }
+        // Keys ready at once end the wait before a signal that waited is let
+        // in: a continue (after a stop that could not be caught) is seen
+        // before the keys typed since, which are then read in the modes it
+        // sets. A stop or a new size waits for the next wait, as it would
+        // have come a moment later.
+        if (continue_let_in()) continue;
         // Keys already typed come together, to be echoed in one frame; from a
         // pipe or a file, one byte at a time, so that nothing past the word
         // is taken from whoever reads the input next.
         const std::size_t size = keyboard_is_terminal ? into.size() : 1;
         const ssize_t got = ::read(keyboard, into.data(), size);
-        if (got > 0) return {Event::bytes, static_cast<std::size_t>(got), {}};
+        if (got > 0) return Input::keys(static_cast<std::size_t>(got));
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-        return {Event::end, 0, {}};  // end of file, a hung-up line or an unreadable input
+        // In the background with SIGTTIN ignored, a read fails with EIO: not
+        // the end of input, but a terminal that is another's for now.
+        if (got < 0 && errno == EIO && keyboard_is_terminal && !foreground())
+            return Input::of(Happening::continued_background);
+        return Input::end();  // end of file, a hung-up line or an unreadable input
     }
 }
 

@@ -31,12 +31,17 @@ class Terminal final : public Platform {
     Terminal& operator=(const Terminal&) = delete;
 
     Size window_size() override;
-    bool write(std::string_view bytes, bool ends_at_line_start) override;
+    Written write(std::string_view bytes, bool ends_at_line_start) override;
     Input wait(int milliseconds, std::span<std::uint8_t> into) override;
     std::int64_t now_milliseconds() override;
     bool interactive() override;
     bool foreground() override;
-    void enter(Phase phase, unsigned actions) override;
+    void restore_modes() override;
+    void leave_alone() override;
+    void enter_raw() override;
+    void stop_self() override;
+    void wait_for_foreground() override;
+    void close() override;
 
     // Why the first failed write failed (an errno value), 0 when none failed.
     int write_error() const;

@@ -35,15 +35,15 @@ Size Browser::window_size() {
     return {size >> 16, size & 0xFFFF};
 }
 
-bool Browser::write(std::string_view bytes, bool) {
-    return quiravel_write(bytes.data(), bytes.size()) != 0;
+Written Browser::write(std::string_view bytes, bool) {
+    return quiravel_write(bytes.data(), bytes.size()) != 0 ? Written::whole : Written::refused;
 }
 
 Input Browser::wait(int milliseconds, std::span<std::uint8_t> into) {
     const int got = quiravel_wait(milliseconds, into.data(), into.size());
-    if (got == wait_resized) return {Event::happening, 0, Happening::resized};
-    if (got == wait_ran_out) return {Event::silence, 0, Happening::resized};
-    return {Event::bytes, static_cast<std::size_t>(got), Happening::resized};
+    if (got == wait_resized) return Input::of(Happening::resized);
+    if (got == wait_ran_out) return Input::silence();
+    return Input::keys(static_cast<std::size_t>(got));
 }
 
 std::int64_t Browser::now_milliseconds() {

@@ -22,14 +22,19 @@ class Browser final : public Platform {
     Browser& operator=(const Browser&) = delete;
 
     Size window_size() override;
-    bool write(std::string_view bytes, bool ends_at_line_start) override;
+    Written write(std::string_view bytes, bool ends_at_line_start) override;
     Input wait(int milliseconds, std::span<std::uint8_t> into) override;
     std::int64_t now_milliseconds() override;
     // A person types; the page is the program's alone, from start to end.
     bool interactive() override { return true; }
     bool foreground() override { return true; }
     // A page has no modes to set or put back, and nobody stops it.
-    void enter(Phase, unsigned) override {}
+    void restore_modes() override {}
+    void leave_alone() override {}
+    void enter_raw() override {}
+    void stop_self() override {}
+    void wait_for_foreground() override {}
+    void close() override {}
 };
 
 // Tells the page that the program is done, with its exit status.

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "codepage/cp850_literal.hpp"
+#include "consultation/shown_texts.hpp"
 #include "consultation/tela.hpp"
 #include "tests/support/emulator.hpp"
 #include "tests/support/played_platform.hpp"
@@ -19,16 +21,15 @@
 namespace {
 
 using console::Happening;
-using console::Phase;
 using console::Size;
 using played::Arrival;
-using played::consult;
+using played::Call;
+using played::Consultation;
 using played::happening;
 using played::keys;
-using played::lay_out;
 using played::PlayedPlatform;
 using played::screen_differences;
-using played::Storage;
+using played::ScreenMemory;
 
 // --- A new window size while the word is read --------------------------------
 
@@ -46,41 +47,34 @@ class Resized : public ::testing::TestWithParam<ResizeCase> {};
 
 TEST_P(Resized, LaysTheScreenOutAsIfStartedAtTheNewSize) {
     const ResizeCase& c = GetParam();
-    Storage storage;
-    PlayedPlatform platform(c.before);
-    platform.arrivals = {keys(c.typed_before), happening(Happening::resized, c.after),
-                         keys(c.typed_after)};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    const std::size_t sent_before = platform.sent.size();
-    console.cscanf(word, nullptr);
+    Consultation resized(c.before, {keys(c.typed_before), happening(Happening::resized, c.after),
+                                    keys(c.typed_after)});
+    resized.run();
+    Consultation fresh(c.after, {keys(c.typed_before + c.typed_after)});
+    fresh.run();
 
-    Storage fresh_storage;
-    PlayedPlatform fresh_platform(c.after);
-    fresh_platform.arrivals = {keys(c.typed_before + c.typed_after)};
-    console::Console fresh(fresh_platform, fresh_storage.cells, fresh_storage.shown);
-    char fresh_word[tela::tamanho_do_sonho];
-    lay_out(fresh);
-    fresh.cscanf(fresh_word, nullptr);
-
-    EXPECT_STREQ(word, fresh_word);
-    EXPECT_EQ(screen_differences(console.screen(), fresh.screen()), "");
-    console.close();  // the last frame: the echo of Enter
+    EXPECT_EQ(screen_differences(resized.screen(), fresh.screen()), "");
     // What the display was sent since the new size makes a terminal of
     // that size show the screen whole.
-    const std::size_t repaint = platform.sent.find("\x1b[2J", sent_before);
+    const std::size_t at_resize = resized.platform.resized_at.at(0).first;
+    // Cleared from home, never as a whole (ED 2), which some terminals move
+    // into their scrollback at every re-lay.
+    EXPECT_EQ(resized.platform.sent.find("\x1b[2J"), std::string::npos);
+    const std::size_t repaint = resized.platform.sent.find("\x1b[H\x1b[J", at_resize);
     ASSERT_NE(repaint, std::string::npos) << "no repaint after the resize";
     Emulator emulator(c.after.columns, c.after.rows);
     emulator.feed(Emulator::left_by_an_earlier_program);
-    emulator.feed(std::string_view(platform.sent).substr(repaint - 10));
-    EXPECT_EQ(emulator.differences(console.screen()), "") << emulator.dump();
+    emulator.feed(std::string_view(resized.platform.sent).substr(at_resize));
+    EXPECT_EQ(emulator.differences(resized.screen()), "") << emulator.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Console, Resized,
     ::testing::Values(ResizeCase{"shrunk_80x25_to_40x12", {80, 25}, {40, 12}, "abac", "ate\r"},
                       ResizeCase{"grown_40x12_to_100x30", {40, 12}, {100, 30}, "abac", "ate\r"},
+                      // One dimension alone; the height below the answer's row.
+                      ResizeCase{"narrowed_80x25_to_50x25", {80, 25}, {50, 25}, "abac", "ate\r"},
+                      ResizeCase{"shortened_80x25_to_80x8", {80, 25}, {80, 8}, "abac", "ate\r"},
                       // Blanks, Enter and a correction before the resize, on a
                       // screen so small that the layout scrolls.
                       ResizeCase{"to_a_screen_that_scrolls",
@@ -92,39 +86,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ResizeCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, AResizeAfterTheWordChangesNothing) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r"), happening(Happening::resized, {40, 12})};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    console.close();
-    EXPECT_EQ(console.screen().width(), 80);
-    EXPECT_EQ(console.screen().height(), 25);
+    // While the rest of a paste is dropped.
+    Consultation consultation(
+        {80, 25}, {keys("abacate\rls -l\r", 10), happening(Happening::resized, {40, 12}, 5)});
+    consultation.run();
+    EXPECT_EQ(consultation.screen().width(), 80);
+    EXPECT_EQ(consultation.screen().height(), 25);
+    ASSERT_EQ(consultation.platform.resized_at.size(), 1U);
+    EXPECT_EQ(consultation.platform.sent.size() - consultation.platform.resized_at[0].first, 0U)
+        << "sent after the resize: "
+        << consultation.platform.sent.substr(consultation.platform.resized_at[0].first, 40);
 }
 
 // --- The display that fails ---------------------------------------------------
 
 TEST(Console, ADisplayThatTakesNoFrameEndsTheReadingAtOnce) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.every_write_fails = true;
-    platform.arrivals = {keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(consult(console), "");
-    EXPECT_TRUE(platform.waits.empty()) << "waited for a key nobody can see echoed";
-    EXPECT_FALSE(console.close());
+    Consultation consultation({80, 25}, {keys("abacate\r")});
+    consultation.platform.every_write_fails = true;
+    EXPECT_EQ(consultation.run(), 1);
+    const std::vector<int>& waits = consultation.platform.waits;
+    EXPECT_TRUE(std::none_of(waits.begin(), waits.end(), [](int wait) { return wait < 0; }))
+        << "waited for a key nobody can see echoed";
 }
 
 TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
-    Storage storage;
+    ScreenMemory storage;
     PlayedPlatform platform({200, 60});
     // The repaint after a continue is larger than the output's buffer and
     // goes in several hand-overs; the first of them fails.
-    Arrival continued = happening(Happening::continued_foreground);
+    Arrival continued = happening(Happening::continued_foreground, {0, 0}, 10);
     continued.next_write_fails = true;
-    platform.arrivals = {keys("aba"), continued, keys("cate\r")};
+    platform.arrivals = {keys("aba", 10), continued, keys("cate\r", 10)};
     console::Console console(platform, storage.cells, storage.shown);
-    lay_out(console);
+    console.textcolor(15);
+    console.clrscr();
     const std::string long_text(console::Output::capacity + 1000, 'x');
     console.gotoxy(1, 20);
     console.cprintf(long_text);
@@ -160,135 +155,323 @@ TEST(Output, AFailedHandOverSticksUntilTheFrameEndsAndDropsTheRest) {
 // --- Stops and continues -------------------------------------------------------
 
 TEST(Console, StoppedItPutsTheTerminalBackAndContinuedRepaintsItAll) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("aba"), happening(Happening::stop),
-                         happening(Happening::continued_foreground), keys("cate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    std::size_t sent_at_stop = 0;
-    console.cscanf(word, nullptr);
-    EXPECT_STREQ(word, "abacate");
-    console.close();
-    using console::enter_raw;
-    using console::restore_modes;
-    using console::stop_self;
-    const std::vector<std::pair<Phase, unsigned>> expected{
-        {Phase::raw, enter_raw},  // opened in the foreground
-        {Phase::raw, 0},          // a key wanted
-        {Phase::raw, 0},
-        {Phase::away, restore_modes | stop_self},  // no key wanted until continued
-        {Phase::raw, enter_raw},                   // continued in the foreground
-        {Phase::raw, 0},
+    Consultation consultation(
+        {80, 25}, {keys("aba", 10), happening(Happening::stop, {0, 0}, 10),
+                   happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)});
+    consultation.run();
+    const std::vector<Call> expected{
+        Call::enter_raw,                       // opened in the foreground
+        Call::restore_modes, Call::stop_self,  // stopped
+        Call::enter_raw,                       // continued in the foreground
+        Call::restore_modes, Call::close,      // closed
     };
-    ASSERT_GE(platform.entered.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(static_cast<int>(platform.entered[i].first), static_cast<int>(expected[i].first))
-            << "step " << i;
-        EXPECT_EQ(platform.entered[i].second, expected[i].second) << "step " << i;
-    }
-    // One repaint after the continue: from a display whose contents are
-    // unknown, the whole screen comes back.
-    sent_at_stop = platform.sent.find("aba") + 3;
-    const std::string after = platform.sent.substr(sent_at_stop);
+    EXPECT_EQ(consultation.platform.calls, expected);
+    // Each time the program has the terminal, pastes are marked and the
+    // cursor made to show, before anything else is drawn.
+    const std::string& shown = consultation.platform.sent;
+    EXPECT_TRUE(shown.starts_with(console::take_over));
+    std::size_t taken = 0;
+    for (std::size_t at = shown.find(console::take_over); at != std::string::npos;
+         at = shown.find(console::take_over, at + 1))
+        ++taken;
+    EXPECT_EQ(taken, 2U) << "once at the start, once at the continue";
+    // From a display whose contents are unknown, the whole screen comes back.
+    const std::string& sent = consultation.platform.sent;
+    const std::string after = sent.substr(sent.find("aba") + 3);
     Emulator emulator(80, 25);
     emulator.feed("garbage the shell wrote\r\n$ fg\r\n");
     emulator.feed(after);
-    EXPECT_EQ(emulator.differences(console.screen()), "") << emulator.dump();
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
+TEST(Console, AStopThatCutsAFrameShortIsNoFailureAndTheContinueShowsItAll) {
+    // The echo of "aba" finds the display stuck; a stop ends the write.
+    Arrival typed = keys("aba", 10);
+    typed.next_write_stopped = true;
+    Consultation consultation(
+        {80, 25},
+        {typed, happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)});
+    EXPECT_EQ(consultation.run(), 0) << "a frame cut by a stop taken for a failed display";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    Emulator emulator(80, 25);
+    emulator.feed(consultation.platform.sent);
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
 TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("aba"), happening(Happening::stop),
-                         happening(Happening::continued_background),
-                         happening(Happening::continued_foreground), keys("cate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    console.cscanf(word, nullptr);
-    EXPECT_STREQ(word, "abacate");
-    bool waited_for_foreground = false;
-    for (const auto& [phase, actions] : platform.entered)
-        if ((actions & console::wait_for_foreground) != 0) {
-            waited_for_foreground = true;
-            EXPECT_EQ(static_cast<int>(phase), static_cast<int>(Phase::away));
-        }
-    EXPECT_TRUE(waited_for_foreground);
+    Consultation consultation(
+        {80, 25},
+        {keys("aba"), happening(Happening::stop), happening(Happening::continued_background),
+         happening(Happening::continued_foreground), keys("cate\r")});
+    consultation.run();
+    const std::vector<Call> expected{
+        Call::enter_raw, Call::restore_modes, Call::stop_self, Call::wait_for_foreground,
+        Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
 }
 
 TEST(Console, StartedInTheBackgroundItTouchesNothingUntilTheForeground) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.foreground_ = false;
-    platform.arrivals = {happening(Happening::continued_foreground), keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(platform.entered.front().second, 0U) << "raw mode entered from the background";
-    char word[tela::tamanho_do_sonho];
-    lay_out(console);
-    console.cscanf(word, nullptr);
-    EXPECT_EQ(platform.entered[1].second, unsigned{console::wait_for_foreground});
-    EXPECT_STREQ(word, "abacate");
+    Consultation consultation({80, 25},
+                              {happening(Happening::continued_foreground), keys("abacate\r")});
+    consultation.platform.foreground_ = false;
+    consultation.run();
+    const std::vector<Call> expected{Call::wait_for_foreground, Call::enter_raw,
+                                     Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    EXPECT_NE(consultation.platform.sent.find(interpretation_of("abacate").value()),
+              std::string::npos);
 }
 
 // --- What comes after the word -------------------------------------------------
 
-TEST(Console, APasteAfterTheWordIsReadAndDroppedBeforeTheTerminalIsPutBack) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.milliseconds_per_arrival = 5;
-    platform.arrivals = {keys("abacate\rls -l\r"), keys("echo pasted\r"), keys("rm x\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    EXPECT_EQ(consult(console), "abacate");
-    EXPECT_TRUE(console.close());
-    EXPECT_TRUE(platform.arrivals.empty()) << "pasted keys left for the shell";
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
-    EXPECT_EQ(platform.entered.back().second, unsigned{console::restore_modes});
-    EXPECT_EQ(platform.waits.back(), console::Console::paste_quiet_milliseconds);
-}
-
-TEST(Console, AnOrdinaryConsultationEndsWithoutWaiting) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r")};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    const std::size_t waits = platform.waits.size();
-    EXPECT_TRUE(console.close());
-    ASSERT_EQ(platform.waits.size(), waits + 1);
-    EXPECT_EQ(platform.waits.back(), 0) << "only a look whether keys are pending";
-}
-
 TEST(Console, AStopThatComesAsItClosesIsCarriedOut) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.arrivals = {keys("abacate\r"), happening(Happening::stop)};
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    EXPECT_TRUE(console.close());
-    ASSERT_GE(platform.entered.size(), 2U);
-    const auto& stopped = platform.entered[platform.entered.size() - 2];
-    EXPECT_EQ(stopped.first, Phase::away);
-    EXPECT_EQ(stopped.second, unsigned{console::restore_modes | console::stop_self});
+    Consultation consultation({80, 25}, {keys("abacate\r"), happening(Happening::stop)});
+    EXPECT_EQ(consultation.run(), 0);
     // Put back at the stop already, closing leaves the terminal alone.
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
-    EXPECT_EQ(platform.entered.back().second, 0U);
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
 }
 
 TEST(Console, AnEndlessPasteIsDroppedForHalfASecondAtMost) {
-    Storage storage;
-    PlayedPlatform platform({80, 25});
-    platform.milliseconds_per_arrival = 10;
-    platform.arrivals = {keys("abacate\r")};
-    for (int i = 0; i < 1000; ++i) platform.arrivals.push_back(keys("y"));
-    console::Console console(platform, storage.cells, storage.shown);
-    consult(console);
-    const std::int64_t closing = platform.clock;
-    EXPECT_TRUE(console.close());
-    EXPECT_LE(platform.clock - closing, console::Console::paste_at_most_milliseconds + 10);
-    EXPECT_GT(platform.arrivals.size(), 900U);
-    EXPECT_EQ(platform.entered.back().first, Phase::closed);
+    std::deque<Arrival> arrivals{keys("abacate\r", 10)};
+    for (int i = 0; i < 1000; ++i) arrivals.push_back(keys("y", 10));
+    Consultation consultation({80, 25}, arrivals);
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_GT(consultation.platform.arrivals.size(), 900U);
+    EXPECT_LT(consultation.platform.arrivals.size(), 1000U) << "no paste dropped at all";
+    EXPECT_LE(consultation.platform.clock, console::Console::paste_at_most_milliseconds + 20);
+    EXPECT_EQ(consultation.platform.calls.back(), Call::close);
+}
+
+// --- The rest of a paste, after the word --------------------------------------
+
+// Keys typed after the prompt showed: the first arrival comes once the
+// console waits.
+constexpr int typed_later = 10;
+
+struct PasteCase {
+    const char* name;
+    std::deque<Arrival> arrivals;
+    bool rest_dropped;  // every arrival after the word was read and dropped
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RestOfAPaste : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(RestOfAPaste, IsDroppedBeforeTheShellCanReadIt) {
+    Consultation consultation({80, 25}, GetParam().arrivals);
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_EQ(consultation.platform.arrivals.empty(), GetParam().rest_dropped)
+        << consultation.platform.arrivals.size() << " arrivals left for the shell";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    // The answer stands: the keys dropped were never typing for the word.
+    EXPECT_NE(consultation.platform.sent.find(interpretation_of("abacate").value()),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, RestOfAPaste,
+    ::testing::Values(
+        // Nothing past the word in its batch, the rest 5 ms later: a quiet
+        // is waited for, for real.
+        PasteCase{"unmarked_rest_a_little_later",
+                  {keys("abacate\r", typed_later), keys("echo INJ_$((6*7))\r", 5)},
+                  true},
+        PasteCase{"unmarked_rest_in_the_batch_and_later",
+                  {keys("abacate\rls", typed_later), keys(" -l\r", 5), keys("rm x\r", 5)},
+                  true},
+        // Typing after a pause is no paste.
+        PasteCase{"typing_after_a_pause_is_kept",
+                  {keys("abacate\r", typed_later), keys("ls\r", 200)},
+                  false},
+        // A marked paste over a slow link: pieces 300 ms apart, all dropped
+        // up to the end mark.
+        PasteCase{"marked_paste_in_slow_pieces",
+                  {keys("\x1b[200~abacate\rls", typed_later), keys(" -l\r", 300),
+                   keys("echo INJ\r", 300), keys("\x1b[201~", 300)},
+                  true},
+        PasteCase{"marked_paste_cut_inside_its_end_mark",
+                  {keys("\x1b[200~abacate\rls\x1b[2", typed_later), keys("01~", 300)},
+                  true},
+        // Its end mark with the word, the paste is over: what comes later is typing.
+        PasteCase{"marked_paste_ended_with_the_word",
+                  {keys("\x1b[200~abacate\r\x1b[201~", typed_later), keys("x", 5)},
+                  false},
+        // Typed ahead of the screen, whole, ending with the word: no wait.
+        PasteCase{"typed_ahead_whole", {keys("abacate\r"), keys("x", 5)}, false}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
+TEST(Console, AMarkedPasteWithNoEndIsDroppedForABoundedTime) {
+    std::deque<Arrival> arrivals{keys("\x1b[200~abacate\r", typed_later)};
+    for (int i = 0; i < 1000; ++i) arrivals.push_back(keys("y", 100));
+    Consultation consultation({80, 25}, arrivals);
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_FALSE(consultation.platform.arrivals.empty()) << "waited for an end mark forever";
+    EXPECT_GT(consultation.platform.clock, 5000) << "gave up on a paste still arriving";
+    EXPECT_LT(consultation.platform.clock, 60000);
+    EXPECT_EQ(consultation.platform.calls.back(), Call::close);
+}
+
+TEST(Console, AStopWhileThePasteIsDroppedLeavesTheKeysAfterItUnread) {
+    Consultation consultation(
+        {80, 25}, {keys("abacate\rls", typed_later), happening(Happening::stop, {0, 0}, 5),
+                   keys("echo later\r", 5)});
+    EXPECT_EQ(consultation.run(), 0);
+    ASSERT_EQ(consultation.platform.arrivals.size(), 1U) << "keys read after the stop";
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+}
+
+TEST(Console, FromAPipeNothingPastTheWordIsWaitedForOrRead) {
+    Consultation consultation({80, 25}, {keys("abacate\r", typed_later), keys("rest\n", 5)});
+    consultation.platform.interactive_ = false;
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_EQ(consultation.platform.arrivals.size(), 1U);
+}
+
+// --- A key's sequence cut short ----------------------------------------------
+
+// The characters of a row of the screen, code page 850, blanks at the end dropped.
+std::string row_text(const console::Screen& screen, int row) {
+    std::string text;
+    for (int column = 1; column <= screen.width(); ++column)
+        text += static_cast<char>(screen.at({column, row}).character);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+struct CutCase {
+    const char* name;
+    std::string before;  // then 300 ms of nothing
+    std::string after;
+    std::string echo;  // row 7, code page 850
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CutSequence : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutSequence, LeavesTheTypingAfterASilenceWhole) {
+    const CutCase& c = GetParam();
+    Consultation consultation({80, 25}, {keys(c.before, typed_later), keys(c.after, 300)});
+    consultation.run();
+    EXPECT_EQ(row_text(consultation.screen(), 7), c.echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, CutSequence,
+    ::testing::Values(CutCase{"single_shift", "\x1bO", "abacate\r", "abacate"},
+                      CutCase{"csi", "\x1b[", "abacate\r", "abacate"},
+                      CutCase{"csi_with_parameters", "\x1b[1;", "abacate\r", "abacate"},
+                      CutCase{"linux_console_key", "\x1b[[", "abacate\r", "abacate"},
+                      // A lone Escape is a key of its own, drawn as its glyph.
+                      CutCase{"lone_escape", "\x1b", "abacate\r",
+                              "\x1b"
+                              "abacate"},
+                      // A character cut by a slow line stays one character.
+                      CutCase{"slow_character", "\xc3", "\xa1gua\r", "\xa0gua"}),
+    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+// --- Long input --------------------------------------------------------------
+
+TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
+    for (const bool from_a_terminal : {true, false}) {
+        Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
+        consultation.platform.interactive_ = from_a_terminal;
+        EXPECT_EQ(consultation.run(), 0);
+        // Every hand-over but the last one full: one frame, not one per read.
+        const std::size_t capacity = console::Output::capacity;
+        EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
+                  consultation.platform.sent.size() / capacity + 1)
+            << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
+    }
+}
+
+TEST(Console, AWordThatNeverEndsEndsAtTheBoundAndLeavesTheRestUnread) {
+    const std::size_t bound = console::Console::word_input_at_most;
+    // Read to the bound and no further, whatever comes after, even nothing
+    // for as long as it takes.
+    for (const std::size_t more : {std::size_t{0}, std::size_t{10000}}) {
+        Consultation consultation({80, 25}, {keys(std::string(bound + more, '\0'))});
+        consultation.platform.interactive_ = false;
+        EXPECT_EQ(consultation.run(), 0);
+        EXPECT_EQ(consultation.platform.arrivals.empty(), more == 0) << more << " bytes more";
+        EXPECT_TRUE(std::none_of(consultation.platform.waits.begin(),
+                                 consultation.platform.waits.end(),
+                                 [](int wait) { return wait < 0; }))
+            << "waited past the bound for the word's end";
+        EXPECT_EQ(row_text(consultation.screen(), 9), cp850::text_of<tela::cabecalho>);
+    }
+}
+
+TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
+    // As long as a word can be: its Enter is the last byte the bound allows.
+    const std::string long_word(console::Console::word_input_at_most - 1, 'a');
+    Consultation resized({80, 25}, {keys(long_word, typed_later),
+                                    happening(Happening::resized, {40, 12}, 10), keys("\r", 10)});
+    resized.run();
+    Consultation fresh({40, 12}, {keys(long_word + "\r")});
+    fresh.run();
+    EXPECT_EQ(screen_differences(resized.screen(), fresh.screen()), "");
+}
+
+// --- The cells of the lifecycle that matter, by what the display shows ---------
+
+TEST(Console, ContinuedInTheForegroundAtANewSizeShowsTheFreshLayoutOfThatSize) {
+    Consultation continued(
+        {80, 25}, {keys("aba", typed_later), happening(Happening::stop, {0, 0}, 10),
+                   happening(Happening::continued_foreground, {40, 12}, 10), keys("cate\r", 10)});
+    continued.run();
+    Consultation fresh({40, 12}, {keys("abacate\r")});
+    fresh.run();
+    EXPECT_EQ(screen_differences(continued.screen(), fresh.screen()), "");
+    // From whatever the shell left, the display shows it whole.
+    Emulator emulator(40, 12);
+    emulator.feed("garbage the shell wrote\r\n$ fg\r\n");
+    emulator.feed(std::string_view(continued.platform.sent)
+                      .substr(continued.platform.resized_at.at(0).first));
+    EXPECT_EQ(emulator.differences(continued.screen()), "") << emulator.dump();
+}
+
+TEST(Console, ContinuedInTheBackgroundWhileRawItWaitsForTheForegroundWritingNothing) {
+    // Stopped by a signal that cannot be caught, then sent on in the background.
+    Consultation consultation(
+        {80, 25}, {keys("aba", typed_later), happening(Happening::continued_background, {0, 0}, 10),
+                   happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)});
+    std::size_t sent_when_left = 0;
+    consultation.run();
+    const std::vector<Call> expected{Call::enter_raw,           Call::leave_alone,
+                                     Call::wait_for_foreground, Call::enter_raw,
+                                     Call::restore_modes,       Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    sent_when_left = consultation.platform.sent.find("aba") + 3;
+    // Back in the foreground, everything is sent again from an unknown display.
+    Emulator emulator(80, 25);
+    emulator.feed("garbage\r\n");
+    emulator.feed(std::string_view(consultation.platform.sent).substr(sent_when_left));
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
+TEST(Console, AResizeToTheSameSizeSendsTheScreenAgain) {
+    // Some terminals clear or reflow on any resize, even back to the size they had.
+    Consultation consultation(
+        {80, 25}, {keys("aba", typed_later), happening(Happening::resized, {80, 25}, 10),
+                   keys("cate\r", 10)});
+    consultation.run();
+    Emulator emulator(80, 25);
+    emulator.feed("garbage\r\n");
+    emulator.feed(std::string_view(consultation.platform.sent)
+                      .substr(consultation.platform.resized_at.at(0).first));
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
 }  // namespace

@@ -71,20 +71,82 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"escape_then_a_letter", "\x1bx", "\x1bx"},
         DecodingCase{"two_escapes", "\x1b\x1b|", "\x1b\x1b"},
         DecodingCase{"sequence_broken_by_a_control", "\x1b[1\rz", "\rz"},
-        DecodingCase{"a_letter_ends_any_sequence", "\x1b[11111111111111111111zq", "q"}),
+        DecodingCase{"a_letter_ends_any_sequence", "\x1b[11111111111111111111zq", "q"},
+        // A silence ends a sequence that stopped short: it is dropped, and the
+        // typing after it is typing.
+        DecodingCase{"single_shift_cut_by_a_silence", "\x1bO|abacate", "abacate"},
+        DecodingCase{"csi_cut_by_a_silence", "\x1b[|abacate", "abacate"},
+        DecodingCase{"csi_parameters_cut_by_a_silence", "\x1b[1;|abacate", "abacate"},
+        DecodingCase{"linux_console_key_cut_by_a_silence", "\x1b[[|abacate", "abacate"},
+        DecodingCase{"silence_inside_a_character", "\xc3|\xa1", "\xa0"}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
-TEST(KeyDecoder, OnlyALoneEscapeAwaitsASilence) {
-    KeyDecoder decoder;
-    EXPECT_FALSE(decoder.awaits_silence());
-    decoder.feed(0x1B);
-    EXPECT_TRUE(decoder.awaits_silence());
-    decoder.feed('[');
-    EXPECT_FALSE(decoder.awaits_silence());  // a key sequence waits for its end, not for a silence
-    decoder.feed('A');
-    decoder.feed(0xC3);
-    EXPECT_FALSE(decoder.awaits_silence());        // the rest of a character comes when it comes
-    EXPECT_EQ(decoder.feed(0xA9).bytes[0], 0x82);  // é
+struct HeldCase {
+    const char* name;
+    std::string bytes;
+    bool awaits_silence;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* out) {
+    *out << c.name;
 }
+
+class Held : public testing::TestWithParam<HeldCase> {};
+
+// The caller waits for the rest of a key's bytes only as long as the decoder
+// asks: every incomplete escape sequence asks, so that none waits for typing
+// to end it, and a cut character does not, so that it stays one character.
+TEST_P(Held, AwaitsASilenceForEveryIncompleteSequence) {
+    KeyDecoder decoder;
+    for (const char byte : GetParam().bytes) decoder.feed(static_cast<std::uint8_t>(byte));
+    EXPECT_EQ(decoder.awaits_silence(), GetParam().awaits_silence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, Held,
+    testing::Values(HeldCase{"nothing", "", false}, HeldCase{"a_letter", "a", false},
+                    HeldCase{"lone_escape", "\x1b", true}, HeldCase{"csi", "\x1b[", true},
+                    HeldCase{"csi_with_parameters", "\x1b[1;", true},
+                    HeldCase{"single_shift", "\x1bO", true},
+                    HeldCase{"linux_console_function_key", "\x1b[[", true},
+                    HeldCase{"whole_sequence", "\x1b[1;5A", false},
+                    HeldCase{"cut_character", "\xc3", false}),
+    [](const testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+struct MarkCase {
+    const char* name;
+    std::string bytes;
+    std::string marks;  // b for a begin mark, e for an end mark, one per mark seen
+    std::string keys;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PasteMarks : public testing::TestWithParam<MarkCase> {};
+
+TEST_P(PasteMarks, AreToldFromOtherKeysAndVanish) {
+    KeyDecoder decoder;
+    std::string marks;
+    std::string keys;
+    for (const char byte : GetParam().bytes) {
+        const console::Keys got = decoder.feed(static_cast<std::uint8_t>(byte));
+        if (got.paste == console::PasteMark::begins) marks += 'b';
+        if (got.paste == console::PasteMark::ends) marks += 'e';
+        for (const std::uint8_t key : got) keys += static_cast<char>(key);
+    }
+    EXPECT_EQ(marks, GetParam().marks);
+    EXPECT_EQ(keys, GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, PasteMarks,
+    testing::Values(MarkCase{"a_paste", "\x1b[200~ab c\x1b[201~d", "be", "ab cd"},
+                    MarkCase{"other_numbers", "\x1b[20~\x1b[2000~\x1b[1200~\x1b[2010~", "", ""},
+                    MarkCase{"another_final_byte", "\x1b[200A\x1b[201z", "", ""},
+                    MarkCase{"a_private_parameter", "\x1b[?200~\x1b[2;01~", "", ""},
+                    MarkCase{"a_huge_number", "\x1b[99999999999999999999200~", "", ""}),
+    [](const testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Every transition of the console's life, in one table: what the console
-// does when it is stopped, continued, resized, wants a key, is ended by a
-// signal or closed, in each of its phases.
+// What must hold of every transition of the console's life, whatever the
+// table's cells say: the terminal is put back exactly when a step leaves
+// raw mode while the terminal is the program's, raw mode is entered exactly
+// when a step comes to it, closed is never left, and an ending signal always
+// closes. What the cells that matter do is tested through the console
+// (console_test.cpp), by what the display is sent.
 
 #include "console/model/lifecycle.hpp"
 
@@ -10,63 +13,99 @@
 
 namespace {
 
+using console::Actions;
 using console::Happening;
 using console::Phase;
-using console::Step;
-using namespace console;  // the action bits
+using console::step;
 
-struct Transition {
-    const char* name;
-    Phase phase;
-    Happening happening;
-    Step expected;
-};
+constexpr Phase phases[] = {Phase::raw, Phase::left_alone, Phase::closed};
+constexpr Happening happenings[] = {
+    Happening::stop,    Happening::continued_foreground, Happening::continued_background,
+    Happening::resized, Happening::key_wanted,           Happening::ending_signal,
+    Happening::closing};
 
-void PrintTo(const Transition& t, std::ostream* out) {
-    *out << t.name;
+std::string name(Phase phase, Happening happening) {
+    return "phase " + std::to_string(static_cast<int>(phase)) + ", happening " +
+           std::to_string(static_cast<int>(happening));
 }
 
-class Lifecycle : public ::testing::TestWithParam<Transition> {};
-
-TEST_P(Lifecycle, TakesTheStepOfTheTable) {
-    const Transition& t = GetParam();
-    const Step got = step(t.phase, t.happening);
-    EXPECT_EQ(static_cast<int>(got.next), static_cast<int>(t.expected.next));
-    EXPECT_EQ(got.actions, t.expected.actions) << "actions as bits";
+TEST(Lifecycle, ModesArePutBackExactlyWhenAStepLeavesRawWhileTheTerminalIsOurs) {
+    for (const Phase phase : phases)
+        for (const Happening happening : happenings) {
+            const console::Step next = step(phase, happening);
+            const bool leaves_raw = phase == Phase::raw && next.next != Phase::raw;
+            // Continued in the background, the shell has the terminal in its
+            // own modes: writing the hand-back or the found modes over them
+            // would break its line editing. Nothing is put back, and the
+            // platform is told so.
+            const bool shell_has_it = happening == Happening::continued_background;
+            EXPECT_EQ(next.actions.restore_modes, leaves_raw && !shell_has_it)
+                << name(phase, happening);
+            EXPECT_EQ(next.actions.leave_alone, leaves_raw && shell_has_it)
+                << name(phase, happening);
+            // Raw mode is set whenever the terminal is given back to the
+            // program, even from raw: a stop that could not be caught left
+            // the modes to the shell.
+            EXPECT_EQ(next.actions.enter_raw,
+                      happening == Happening::continued_foreground && phase != Phase::closed)
+                << name(phase, happening);
+            if (next.actions.enter_raw) {
+                EXPECT_EQ(next.next, Phase::raw) << name(phase, happening);
+            }
+            if (next.next == Phase::raw && phase != Phase::raw) {
+                EXPECT_TRUE(next.actions.enter_raw) << name(phase, happening);
+            }
+        }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Console, Lifecycle, ::testing::Values(
-    // A stop from outside: the terminal put back, then stopped by the same signal.
-    Transition{"raw_stop",              Phase::raw,    Happening::stop, {Phase::away, restore_modes | stop_self}},
-    Transition{"away_stop",             Phase::away,   Happening::stop, {Phase::away, stop_self}},
-    Transition{"closed_stop",           Phase::closed, Happening::stop, {Phase::closed, stop_self}},
-    // Back in the foreground: raw mode, the screen at the window's size, all of it.
-    Transition{"raw_continued_fg",      Phase::raw,    Happening::continued_foreground, {Phase::raw, enter_raw | relay | repaint}},
-    Transition{"away_continued_fg",     Phase::away,   Happening::continued_foreground, {Phase::raw, enter_raw | relay | repaint}},
-    Transition{"closed_continued_fg",   Phase::closed, Happening::continued_foreground, {Phase::closed, no_action}},
-    // In the background: neither the modes nor the screen are touched.
-    Transition{"raw_continued_bg",      Phase::raw,    Happening::continued_background, {Phase::away, no_action}},
-    Transition{"away_continued_bg",     Phase::away,   Happening::continued_background, {Phase::away, no_action}},
-    Transition{"closed_continued_bg",   Phase::closed, Happening::continued_background, {Phase::closed, no_action}},
-    // A new size: laid out again at once in raw mode, at the continue when away.
-    Transition{"raw_resized",           Phase::raw,    Happening::resized, {Phase::raw, relay | repaint}},
-    Transition{"away_resized",          Phase::away,   Happening::resized, {Phase::away, no_action}},
-    Transition{"closed_resized",        Phase::closed, Happening::resized, {Phase::closed, no_action}},
-    // A key wanted in the background stops the program until it is in the foreground.
-    Transition{"raw_key_wanted",        Phase::raw,    Happening::key_wanted, {Phase::raw, no_action}},
-    Transition{"away_key_wanted",       Phase::away,   Happening::key_wanted, {Phase::away, wait_for_foreground}},
-    Transition{"closed_key_wanted",     Phase::closed, Happening::key_wanted, {Phase::closed, no_action}},
-    // An ending signal: the terminal put back if it is not yet, then death by it.
-    Transition{"raw_ending_signal",     Phase::raw,    Happening::ending_signal, {Phase::closed, restore_modes | end_by_signal}},
-    Transition{"away_ending_signal",    Phase::away,   Happening::ending_signal, {Phase::closed, end_by_signal}},
-    Transition{"closed_ending_signal",  Phase::closed, Happening::ending_signal, {Phase::closed, end_by_signal}},
-    // The script's end.
-    Transition{"raw_closing",           Phase::raw,    Happening::closing, {Phase::closed, restore_modes}},
-    Transition{"away_closing",          Phase::away,   Happening::closing, {Phase::closed, no_action}},
-    Transition{"closed_closing",        Phase::closed, Happening::closing, {Phase::closed, no_action}}),
-    [](const ::testing::TestParamInfo<Transition>& info) { return std::string(info.param.name); });
-// clang-format on
+TEST(Lifecycle, ClosedIsNeverLeftAndAnEndingSignalAlwaysCloses) {
+    for (const Phase phase : phases)
+        for (const Happening happening : happenings) {
+            const console::Step next = step(phase, happening);
+            if (phase == Phase::closed) {
+                EXPECT_EQ(next.next, Phase::closed) << name(phase, happening);
+                EXPECT_FALSE(next.actions.enter_raw || next.actions.restore_modes ||
+                             next.actions.lay_out_again || next.actions.repaint)
+                    << name(phase, happening);
+            }
+            if (happening == Happening::ending_signal) {
+                EXPECT_EQ(next.next, Phase::closed) << name(phase, happening);
+                EXPECT_TRUE(next.actions.end_by_signal) << name(phase, happening);
+            } else {
+                EXPECT_FALSE(next.actions.end_by_signal) << name(phase, happening);
+            }
+            // The platform is closed once, by the script's end.
+            EXPECT_EQ(next.actions.close, happening == Happening::closing && phase != Phase::closed)
+                << name(phase, happening);
+        }
+}
+
+TEST(Lifecycle, OnlyAStopOrAKeyWantedAwayFromTheTerminalStopsTheProgram) {
+    for (const Phase phase : phases)
+        for (const Happening happening : happenings) {
+            const Actions actions = step(phase, happening).actions;
+            // A stop asked is always carried out, closed or not: the user
+            // asked for it.
+            EXPECT_EQ(actions.stop_self, happening == Happening::stop) << name(phase, happening);
+            // A key wanted when the terminal is not the program's stops it as
+            // a background reader is stopped: it never reads the shell's keys.
+            EXPECT_EQ(actions.wait_for_foreground,
+                      happening == Happening::key_wanted && phase == Phase::left_alone)
+                << name(phase, happening);
+        }
+}
+
+TEST(Lifecycle, TheScreenIsSentAgainWheneverTheProgramHasTheTerminalBackOrANewSize) {
+    for (const Phase phase : phases)
+        for (const Happening happening : happenings) {
+            const console::Step next = step(phase, happening);
+            const bool back =
+                phase != Phase::closed && happening == Happening::continued_foreground;
+            const bool new_size = phase == Phase::raw && happening == Happening::resized;
+            EXPECT_EQ(next.actions.repaint, back || new_size) << name(phase, happening);
+            EXPECT_EQ(next.actions.lay_out_again, back || new_size) << name(phase, happening);
+        }
+}
 
 struct HandBackCase {
     const char* name;
@@ -81,7 +120,7 @@ void PrintTo(const HandBackCase& c, std::ostream* out) {
 
 class HandBack : public ::testing::TestWithParam<HandBackCase> {};
 
-TEST_P(HandBack, CancelsACutSequenceAndGivesThePromptALineInItsOwnColours) {
+TEST_P(HandBack, CancelsACutSequenceAndPutsBackTheColoursThePasteMarksAndTheCursor) {
     const HandBackCase& c = GetParam();
     const console::HandBack got = console::hand_back(c.cut_write, c.at_line_start);
     EXPECT_EQ(std::string(got.bytes, got.size), c.bytes);
@@ -89,9 +128,10 @@ TEST_P(HandBack, CancelsACutSequenceAndGivesThePromptALineInItsOwnColours) {
 
 INSTANTIATE_TEST_SUITE_P(
     Console, HandBack,
-    ::testing::Values(HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J"},
-                      HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J"},
-                      HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J"}),
+    ::testing::Values(
+        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
+        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
+        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"}),
     [](const ::testing::TestParamInfo<HandBackCase>& info) {
         return std::string(info.param.name);
     });

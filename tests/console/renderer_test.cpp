@@ -49,7 +49,7 @@ TEST(Renderer, ShowsAColouredLayoutAndSendsNothingTwice) {
     pair.screen.write("Digite\n");
     pair.screen.move_to({1, 7});
     // The first colour clears whatever an earlier program left.
-    EXPECT_EQ(pair.render().substr(0, 14), "\x1b[0;31;40m\x1b[2J");
+    EXPECT_EQ(pair.render().substr(0, 16), "\x1b[0;31;40m\x1b[H\x1b[J");
     EXPECT_EQ(pair.emulator.differences(pair.screen), "");
     EXPECT_EQ(pair.render(), "");
 

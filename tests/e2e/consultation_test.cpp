@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "codepage/utf8.hpp"
-#include "console/terminal/failure.hpp"
+#include "console/model/console.hpp"
+#include "console/model/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
@@ -49,20 +50,11 @@ std::string entry(const std::string& key) {
 
 const std::string abacate = entry("abacate");
 
-std::unique_ptr<PtyTerminal> start(int columns = 80, int rows = 25, Input input = Input::terminal,
-                                   std::string piped = {}) {
+std::unique_ptr<PtyTerminal> start(int columns = 80, int rows = 25,
+                                   StdinFrom input = StdinFrom::terminal, std::string piped = {}) {
     auto terminal = std::make_unique<PtyTerminal>(columns, rows);
     terminal->start(QUIRAVEL_PROGRAM, input, std::move(piped));
     return terminal;
-}
-
-// The prompt is on the screen and the terminal is in the mode for reading
-// single keys: the program is waiting for the word.
-bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6) {
-    return terminal.wait_for([&] {
-        return terminal.row_text(prompt_row) == prompt &&
-               (terminal.modes_now().lflag & (ICANON | ECHO)) == 0;
-    });
 }
 
 // A whole consultation: `keys` typed once the program waits for the word,
@@ -182,7 +174,7 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
     // and the rows below erased in them: the shell's prompt starts on row 11,
     // and whatever the shell writes is in its own colours, on a light theme too.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J"))
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
         << ::testing::PrintToString(terminal->output().substr(terminal->output().size() - 12));
     expect_modes_restored(*terminal);
 }
@@ -360,44 +352,43 @@ TEST(Consultation, AUtf8CharacterWhoseBytesArriveSlowlyIsOneLetter) {
 
 // An arrow key whose bytes the terminal sends in two parts: the Escape
 // waits a little for the rest of a sequence, and no longer.
-struct SplitKeyCase {
-    const char* name;
-    std::chrono::milliseconds pause;  // between the Escape and "[A"
-    std::string echoed;
-    std::string answer;  // the entry of this key, or the not-found message
-};
-
-void PrintTo(const SplitKeyCase& c, std::ostream* out) {
-    *out << c.name;
+TEST(Consultation, AnArrowKeySplitWellInsideTheEscapesWaitIsOneKey) {
+    // A fifth of the wait apart, as measured here: a run where this side
+    // was held up for half the wait or more proves nothing and is run again,
+    // so that a loaded machine keeps the margin.
+    const auto wait = std::chrono::milliseconds(console::Console::escape_wait_milliseconds);
+    std::unique_ptr<PtyTerminal> terminal;
+    for (int attempt = 1;; ++attempt) {
+        terminal = start();
+        ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
+        terminal->type("aba");
+        ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
+            << terminal->dump();
+        const auto before = PtyTerminal::clock::now();
+        terminal->type("\x1b");
+        std::this_thread::sleep_for(wait / 5);
+        terminal->type("[A");
+        if (PtyTerminal::clock::now() - before < wait / 2) break;
+        ASSERT_LT(attempt, 20) << "never typed the halves within half the wait";
+    }
+    terminal->type("cate\r");
+    ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
+    expect_normal_end(*terminal);
+    expect_screen(*terminal, consultation_screen("abacate", entry("abacate")));
 }
 
-class SplitArrowKey : public ::testing::TestWithParam<SplitKeyCase> {};
-
-TEST_P(SplitArrowKey, IsOneKeyOnlyWhileTheEscapeWaits) {
-    const SplitKeyCase& c = GetParam();
+TEST(Consultation, AnArrowKeySplitPastTheEscapesWaitIsEscapeThenTwoLetters) {
     auto terminal = start();
     ASSERT_TRUE(waiting_for_word(*terminal)) << terminal->dump();
-    terminal->type("aba");
-    ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba"; }))
+    terminal->type("aba\x1b");
+    // The rest of the sequence once the Escape has been taken as a key.
+    ASSERT_TRUE(terminal->wait_for([&] { return terminal->row_text(7) == "aba←"; }))
         << terminal->dump();
-    terminal->type("\x1b");
-    std::this_thread::sleep_for(c.pause);
     terminal->type("[Acate\r");
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-
     expect_normal_end(*terminal);
-    expect_screen(*terminal,
-                  consultation_screen(c.echoed, c.answer.empty() ? not_found : entry(c.answer)));
+    expect_screen(*terminal, consultation_screen("aba←[Acate", not_found));
 }
-
-INSTANTIATE_TEST_SUITE_P(Consultation, SplitArrowKey,
-                         ::testing::Values(SplitKeyCase{"by_20_ms_is_one_key", 20ms, "abacate",
-                                                        "abacate"},
-                                           SplitKeyCase{"by_100_ms_is_escape_then_two_letters",
-                                                        100ms, "aba←[Acate", ""}),
-                         [](const ::testing::TestParamInfo<SplitKeyCase>& info) {
-                             return std::string(info.param.name);
-                         });
 
 TEST(Consultation, EnterAloneKeepsWaitingWithTheCursorAtRowSevenColumnOne) {
     auto terminal = start();
@@ -455,6 +446,13 @@ std::string first_stray_byte(const std::string& output) {
             if (step == utf8::Decoder::Step::character && decoder.code_point() >= 0xA0) continue;
         } else if ((byte >= 0x20 && byte < 0x7F) || byte == '\r' || byte == '\n') {
             continue;
+        } else if (byte == 0x1B && at + 1 < output.size() && output[at + 1] == ']') {
+            // An operating system command, up to its BEL: the cursor's colour.
+            const std::size_t end = output.find('\a', at);
+            if (end != std::string::npos) {
+                at = end;
+                continue;
+            }
         } else if (byte == 0x1B && at + 1 < output.size() && output[at + 1] == '[') {
             std::size_t end = at + 2;
             while (end < output.size() && output[end] >= 0x20 && output[end] <= 0x3F) ++end;
@@ -473,7 +471,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     const WindowCase& c = GetParam();
     auto terminal = start(c.columns, c.rows);
     ASSERT_TRUE(terminal->wait_for([&] {
-        return (terminal->modes_now().lflag & (ICANON | ECHO)) == 0 && !terminal->output().empty();
+        return raw(terminal->modes_now()) && !terminal->output().empty();
     })) << terminal->dump();
     terminal->type("abacate\r");
     // It answers and ends by itself: a frame shows only the screen's last
@@ -485,7 +483,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(first_stray_byte(terminal->output()), "");
-    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -524,7 +522,8 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     const std::string& output = terminal->output();
     std::string end = output.substr(output.rfind("aba") + 3);
     if (end.starts_with('\x18')) end.erase(0, 1);
-    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J" || end == "\r\r\n\x1b[0m\x1b[J")
+    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07" ||
+                end == "\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07")
         << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
@@ -546,7 +545,7 @@ TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
     ASSERT_TRUE(terminal->running());
     kill(terminal->pid(), SIGTERM);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J");
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07");
     expect_modes_restored(*terminal);
 }
 
@@ -558,8 +557,11 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     PtyProcess& process = terminal->process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms)) {
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal->resize(240 + frame % 2, 80);
     }
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
@@ -572,72 +574,7 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     expect_modes_restored(*terminal);
 }
 
-TEST(Consultation, StoppedAndContinuedUnderAShellItRepaintsAndReadsOn) {
-    PtyTerminal terminal(80, 25);
-    Launch shell;
-    shell.argv = {"/bin/bash", "--norc", "--noprofile", "-i"};
-    shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
-                         "PATH=/usr/bin:/bin"};
-    terminal.start(shell);
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(1) == "$"; }, 10s))
-        << terminal.dump();
-    terminal.type(std::string(QUIRAVEL_PROGRAM) + "\r");
-    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
-    terminal.type("aba");
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
-        << terminal.dump();
-
-    const pid_t program = terminal.process().only_child();
-    ASSERT_GT(program, 0);
-    kill(program, SIGTSTP);
-    // The shell takes over below the word, in the terminal's own colours.
-    // (A long path to the program may wrap the shell's line.)
-    int stopped_row = 0;
-    ASSERT_TRUE(terminal.wait_for([&] {
-        stopped_row = 0;
-        bool prompt_after = false;
-        for (int row = 8; row <= 20; ++row) {
-            if (stopped_row == 0 && terminal.row_text(row).find("Stopped") != std::string::npos)
-                stopped_row = row;
-            else if (stopped_row != 0 && terminal.row_text(row) == "$")
-                prompt_after = true;
-        }
-        return prompt_after;
-    })) << terminal.dump();
-    EXPECT_EQ(terminal.foreground(1, stopped_row), Colour::terminal_default());
-
-    terminal.type("fg\r");
-    // The whole screen comes back from the program's memory: the shell's
-    // lines are painted over, the word so far is still there.
-    ASSERT_TRUE(terminal.wait_for([&] {
-        for (int row = 8; row <= 25; ++row)
-            if (!terminal.row_text(row).empty()) return false;
-        return terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7};
-    })) << terminal.dump();
-    EXPECT_EQ(terminal.row_text(1), title);
-    EXPECT_EQ(terminal.row_text(6), prompt);
-
-    terminal.type("cate\r");
-    // Echoed once, read in raw mode, answered; then the shell's prompt.
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(11) == "$"; })) << terminal.dump();
-    EXPECT_EQ(terminal.row_text(7), "abacate");
-    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
-}
-
 // --- Callers that leave the terminal unusual ----------------------------------
-
-// Seconds of CPU the process has used so far, from /proc.
-double cpu_seconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    std::istringstream fields(line.substr(line.rfind(')') + 2));
-    std::string field;
-    long ticks = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i)
-        if (i == 14 || i == 15) ticks += std::stol(field);  // utime and stime
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
 
 TEST(Consultation, ANonBlockingTerminalIsWaitedOnNotSpunOn) {
     PtyTerminal terminal(80, 25);
@@ -673,8 +610,11 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     PtyProcess& process = terminal.process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms)) {
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
     }
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);
@@ -695,9 +635,9 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
 
 struct BrokenOutputCase {
     const char* name;
-    Output output;
+    StdoutTo output;
     std::string reason;
-    Input input = Input::dev_null;  // with a keyboard, nothing is typed
+    StdinFrom input = StdinFrom::dev_null;  // with a keyboard, nothing is typed
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -719,19 +659,23 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
     expect_modes_restored(terminal);
     // Standard error is still the terminal.
-    EXPECT_EQ(terminal.output(),
-              std::string(console::terminal::write_failure) + GetParam().reason + "\r\n");
+    EXPECT_EQ(terminal.output(), std::string(console::write_failure) + GetParam().reason + "\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, BrokenOutput,
-    ::testing::Values(BrokenOutputCase{"dev_full", Output::dev_full,
+    ::testing::Values(BrokenOutputCase{"dev_full", StdoutTo::dev_full,
                                        "não há espaço no dispositivo"},
-                      BrokenOutputCase{"closed", Output::closed, "a saída padrão está fechada"},
-                      BrokenOutputCase{"dev_full_with_a_keyboard", Output::dev_full,
-                                       "não há espaço no dispositivo", Input::terminal},
-                      BrokenOutputCase{"closed_with_a_keyboard", Output::closed,
-                                       "a saída padrão está fechada", Input::terminal}),
+                      BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
+                      // Not killed by SIGPIPE: the shell would say nothing.
+                      BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
+                                       "quem lia a saída padrão a fechou"},
+                      BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
+                                       "quem lia a saída padrão a fechou", StdinFrom::terminal},
+                      BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
+                                       "não há espaço no dispositivo", StdinFrom::terminal},
+                      BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
+                                       "a saída padrão está fechada", StdinFrom::terminal}),
     [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
         return std::string(info.param.name);
     });
@@ -740,7 +684,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InputCase {
     const char* name;
-    Input input;
+    StdinFrom input;
     std::string bytes;  // what the pipe holds
     std::string echoed;
     std::string answer;  // the entry of this key, or the not-found message
@@ -765,13 +709,15 @@ TEST_P(KeysNotFromTheTerminal, ScreenIsStillRightAndTheProgramEnds) {
     expect_modes_restored(*terminal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, KeysNotFromTheTerminal,
-    ::testing::Values(InputCase{"pipe_with_a_line", Input::pipe, "abacate\n", "abacate", "abacate"},
-                      InputCase{"pipe_ending_inside_the_word", Input::pipe, "abacate", "abacate",
-                                "abacate"},
-                      InputCase{"dev_null", Input::dev_null, "", "", ""}),
-    [](const ::testing::TestParamInfo<InputCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consultation, KeysNotFromTheTerminal,
+                         ::testing::Values(InputCase{"pipe_with_a_line", StdinFrom::pipe,
+                                                     "abacate\n", "abacate", "abacate"},
+                                           InputCase{"pipe_ending_inside_the_word", StdinFrom::pipe,
+                                                     "abacate", "abacate", "abacate"},
+                                           InputCase{"dev_null", StdinFrom::dev_null, "", "", ""}),
+                         [](const ::testing::TestParamInfo<InputCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- What the documents show --------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -14,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "console/model/console.hpp"
 #include "consultation/tela.hpp"
 #include "tests/e2e/pty_terminal.hpp"
 #include "tests/support/consultation_texts.hpp"
@@ -27,27 +29,20 @@ const std::string title = utf8_text(tela::titulo);
 const std::string prompt = shown_prompt();
 const std::string abacate = interpretation_of("abacate").value_or("(no entry abacate)");
 
-bool raw(const TerminalModes& modes) {
-    return (modes.lflag & (ICANON | ECHO)) == 0;
-}
-
-// The prompt is on the screen and the terminal in raw mode.
-bool waiting_for_word(PtyTerminal& terminal) {
-    return terminal.wait_for(
-        [&] { return terminal.row_text(6) == prompt && raw(terminal.modes_now()); });
-}
-
-// The process state letter of /proc/PID/stat: R, S, T (stopped) and so on.
-char state_of(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const std::size_t end = line.rfind(')');
-    return end == std::string::npos || end + 2 >= line.size() ? '?' : line[end + 2];
+// A signal sent to the process that it has not taken yet, as a stopped
+// process keeps all but SIGKILL and SIGCONT (/proc/PID/status, ShdPnd: the
+// process's own; SigPnd: its thread's).
+bool signal_pending(pid_t pid, int signal_number) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("ShdPnd:") || line.starts_with("SigPnd:"))
+            if ((std::stoull(line.substr(7), nullptr, 16) >> (signal_number - 1) & 1U) != 0)
+                return true;
+    return false;
 }
 
 bool becomes_stopped(PtyTerminal& terminal, pid_t pid) {
-    return terminal.wait_for([&] { return state_of(pid) == 'T'; });
+    return terminal.wait_for([&] { return process_state(pid) == 'T'; });
 }
 
 // --- Under an interactive shell -----------------------------------------------
@@ -65,12 +60,14 @@ void PrintTo(const ShellCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class UnderAShell : public ::testing::TestWithParam<ShellCase> {
+// A case of a test under a shell: `argv` starts the shell.
+template <typename Case>
+class ShellFixture : public ::testing::TestWithParam<Case> {
   protected:
     // The shell started and showing its prompt, its modes kept.
     void start_shell() {
         Launch shell;
-        shell.argv = GetParam().argv;
+        shell.argv = this->GetParam().argv;
         shell.environment = {"TERM=xterm-256color", "PS1=$ ", "HISTFILE=/dev/null",
                              "ENV=", "PATH=/usr/bin:/bin"};
         terminal.start(shell);
@@ -123,10 +120,35 @@ class UnderAShell : public ::testing::TestWithParam<ShellCase> {
         return paintings;
     }
 
+    // The shell wrote `line` on a row of its own, from `from_row` on.
+    bool shell_printed(const std::string& line, int from_row = 8) {
+        return terminal.wait_for([&] {
+            for (int row = from_row; row <= terminal.rows(); ++row)
+                if (terminal.row_text(row) == line) return true;
+            return false;
+        });
+    }
+
+    // The shell's child that runs the program, once there is one; -1 until
+    // then. (A pipeline has other children too.)
+    pid_t program_child(const std::filesystem::path& running = QUIRAVEL_PROGRAM) {
+        std::ifstream children("/proc/" + std::to_string(terminal.pid()) + "/task/" +
+                               std::to_string(terminal.pid()) + "/children");
+        for (pid_t child = 0; children >> child;) {
+            std::error_code error;
+            const auto exe =
+                std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe", error);
+            if (!error && std::filesystem::equivalent(exe, running, error)) return child;
+        }
+        return -1;
+    }
+
     PtyTerminal terminal{80, 25};
     TerminalModes shell_modes;
     pid_t program = -1;
 };
+
+class UnderAShell : public ShellFixture<ShellCase> {};
 
 TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
     ASSERT_NO_FATAL_FAILURE(start_program());
@@ -160,7 +182,7 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
         << terminal.dump();
     EXPECT_TRUE(shell_modes_back()) << "the modes after bg";
     const std::string in_background = terminal.output().substr(before_bg);
-    EXPECT_EQ(in_background.find("\x1b[2J"), std::string::npos)
+    EXPECT_EQ(in_background.find("\x1b[H\x1b[J"), std::string::npos)
         << "the program painted over the shell from the background";
     EXPECT_EQ(in_background.find(prompt), std::string::npos);
 
@@ -187,24 +209,37 @@ TEST_P(UnderAShell, StoppedBackgroundedAndBroughtBackItKeepsOutOfTheShellsWay) {
 // Any of the stop signals, sent from outside, as the shell's kill sends them.
 class StoppedBy : public UnderAShell {};
 
-TEST_P(StoppedBy, ItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
+TEST_P(StoppedBy, EachTimeItPutsTheTerminalBackAndOnFgPaintsTheScreenOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     terminal.type("aba");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "aba"; }))
         << terminal.dump();
-    kill(program, GetParam().stop_signal);
-    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
-    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
-    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
-    const std::size_t before_fg = terminal.output().size();
-    terminal.type("fg\r");
-    ASSERT_TRUE(terminal.wait_for([&] {
-        return terminal.row_text(1) == title && terminal.cursor() == Position{4, 7} &&
-               raw(terminal.modes_now());
-    })) << terminal.dump();
-    EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    // Twice: a stop after fg is handled as the first one was.
+    for (int stop = 1; stop <= 2; ++stop) {
+        SCOPED_TRACE("stop " + std::to_string(stop));
+        kill(program, GetParam().stop_signal);
+        ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+        ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+        EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
+        // The shell's lines below the word, in the terminal's own colours.
+        EXPECT_EQ(terminal.foreground(1, 8), Colour::terminal_default()) << terminal.dump();
+        EXPECT_EQ(terminal.background(1, 8), Colour::terminal_default()) << terminal.dump();
+        const std::size_t before_fg = terminal.output().size();
+        terminal.type("fg\r");
+        // The whole screen comes back from the program's memory: the shell's
+        // lines are painted over, the word so far is still there.
+        ASSERT_TRUE(terminal.wait_for([&] {
+            for (int row = 8; row <= 25; ++row)
+                if (!terminal.row_text(row).empty()) return false;
+            return terminal.row_text(1) == title && terminal.row_text(6) == prompt &&
+                   terminal.row_text(7) == "aba" && terminal.cursor() == Position{4, 7} &&
+                   raw(terminal.modes_now());
+        })) << terminal.dump();
+        EXPECT_EQ(paintings_since(before_fg), 1U) << "the screen painted more than once after fg";
+    }
     terminal.type("cate\r");
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate") << "echoed once, in raw mode";
     EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
     EXPECT_TRUE(shell_modes_back());
 }
@@ -228,8 +263,14 @@ TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
 
-    // A resize while it waits, then the foreground: one screen, at the new size.
+    // A resize while it waits, then the foreground: one screen, at the new
+    // size. The kernel tells only the foreground of a new size, here the
+    // shell; the program is told as well, as a resize between its start
+    // and its stop would have, and the signal waits for its continue.
     terminal.resize(60, 20);
+    kill(program, SIGWINCH);
+    ASSERT_TRUE(terminal.wait_for([&] { return signal_pending(program, SIGWINCH); }))
+        << "the resize does not wait for the stopped program";
     const std::size_t before_fg = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] {
@@ -251,13 +292,7 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     paste += "echo INJ_$((6*7))\r";
     // Typed while the screen is read, so that a shell that echoes the paste
     // never blocks the typing.
-    std::string_view left = paste;
-    const auto give_up = PtyTerminal::clock::now() + 10s;
-    while (!left.empty() && PtyTerminal::clock::now() < give_up) {
-        left.remove_prefix(terminal.process().type_some(left.substr(0, 1024), 10ms));
-        terminal.wait_for([] { return false; }, 1ms);
-    }
-    ASSERT_TRUE(left.empty()) << "the paste was not taken within 10 s";
+    ASSERT_TRUE(terminal.type_while_reading(paste)) << "the paste was not taken within 20 s";
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
         << terminal.dump();
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
@@ -273,19 +308,170 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
     EXPECT_EQ(terminal.row_text(10), abacate);
 }
 
+TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // Keys whose echo nobody reads, until the program is stuck writing it:
+    // it takes no more keys. Keys that arrive together are echoed in one
+    // frame, so the frames are made large too: each new size sends the
+    // whole screen again.
+    PtyProcess& process = terminal.process();
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
+        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
+    }
+    kill(program, SIGTSTP);
+    // Stopped with the display still unread, the terminal's modes back: the
+    // ones the program found (a line-editing shell sets its own once it can
+    // write again).
+    const auto sent = PtyTerminal::clock::now();
+    while (process_state(program) != 'T' && PtyTerminal::clock::now() < sent + 5s)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(process_state(program), 'T') << "not stopped 5 s after SIGTSTP";
+    EXPECT_FALSE(raw(terminal.modes_now())) << "raw while the program is stopped";
+    EXPECT_TRUE(shell_modes_back()) << "the modes while the program is stopped";
+    // Ended from there, it leaves the terminal as the shell had it.
+    kill(program, SIGTERM);
+    kill(program, SIGCONT);
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 20s)) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    terminal.type("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM) + " &\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
+    program = program_child();
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; })) << terminal.dump();
+    EXPECT_TRUE(terminal.wait_for([&] { return terminal.row_text(1) == title; }))
+        << "no screen after fg:\n"
+        << terminal.dump();
+    EXPECT_EQ(terminal.row_text(6), prompt);
+    EXPECT_EQ(terminal.row_text(7), "abacate");
+    EXPECT_EQ(terminal.row_text(10), abacate);
+    EXPECT_TRUE(shell_modes_back());
+}
+
+// The bit of a signal in a mask of /proc/PID/status (SigIgn, SigCgt).
+bool in_status_mask(pid_t pid, const std::string& mask, int signal_number) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(mask + ":"))
+            return (std::stoull(line.substr(mask.size() + 1), nullptr, 16) >> (signal_number - 1) &
+                    1U) != 0;
+    return false;
+}
+
+TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItIgnored) {
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    // While `sleep` has the foreground, nobody reads what is typed: the keys
+    // wait on the terminal, and the program in the background sees them.
+    terminal.type("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM) + " & sleep 1\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return program_child() > 0 && program_child("/usr/bin/sleep") > 0;
+    })) << terminal.dump();
+    program = program_child();
+    terminal.type("fg\r");
+    // Nothing stops a reader that ignores SIGTTIN: the program waits for the
+    // foreground on its own, without spinning, and writes nothing.
+    const double cpu_before = cpu_seconds(program);
+    terminal.wait_for([] { return false; }, 300ms);
+    ASSERT_EQ(program_child(), program) << "it ended in the background:\n" << terminal.dump();
+    EXPECT_LT(cpu_seconds(program) - cpu_before, 0.05) << "CPU used while in the background";
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+    EXPECT_TRUE(in_status_mask(program, "SigIgn", SIGTTIN)) << "SIGTTIN no longer ignored";
+    EXPECT_FALSE(in_status_mask(program, "SigCgt", SIGTTIN)) << "SIGTTIN caught";
+
+    // Once `sleep` ends, the shell reads the fg.
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    EXPECT_TRUE(in_status_mask(program, "SigIgn", SIGTTIN)) << "SIGTTIN no longer ignored";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
 INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
                          ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
                          [](const ::testing::TestParamInfo<ShellCase>& info) {
                              return std::string(info.param.name);
                          });
 
+// --- The rest of a paste --------------------------------------------------------
+
+struct PasteCase {
+    const char* name;
+    std::vector<std::string> argv;  // the shell
+    bool marked;                    // sent as a terminal sends a paste
+    std::chrono::milliseconds gap;  // between the word's line and the next
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PasteUnderAShell : public ShellFixture<PasteCase> {};
+
+TEST_P(PasteUnderAShell, TheLinesAfterTheWordNeverRunInTheShell) {
+    const PasteCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    if (c.marked) terminal.start_paste();
+    const auto typed = PtyTerminal::clock::now();
+    terminal.type("abacate\r");
+    terminal.wait_for([] { return false; }, c.gap);
+    terminal.type("echo INJ_$((6*7))\r");
+    // Unmarked, the rest is known by the quiet after it: a run where this
+    // side was held up for half of it proves nothing.
+    const auto gap = PtyTerminal::clock::now() - typed;
+    if (c.marked) terminal.end_paste();
+    if (!c.marked &&
+        gap >= std::chrono::milliseconds(console::Console::paste_quiet_milliseconds) / 2)
+        GTEST_SKIP() << "the lines were typed "
+                     << std::chrono::duration_cast<std::chrono::milliseconds>(gap).count()
+                     << " ms apart on a loaded machine";
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() < 0; }, 10s))
+        << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate);
+    // The shell is alive and answers what is typed to it now.
+    terminal.type("echo OK_$((6*7))\r");
+    EXPECT_TRUE(shell_printed("OK_42", 11)) << terminal.dump();
+    EXPECT_EQ(terminal.output().find("INJ_42"), std::string::npos) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Consultation, PasteUnderAShell,
+    ::testing::Values(PasteCase{"typed_1_ms_later_under_dash", dash, false, 1ms},
+                      PasteCase{"typed_5_ms_later_under_bash", bash, false, 5ms},
+                      PasteCase{"typed_10_ms_later_under_dash", dash, false, 10ms},
+                      // A paste over a slow link comes in pieces far apart.
+                      PasteCase{"pasted_in_pieces_100_ms_apart_under_dash", dash, true, 100ms},
+                      PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms}),
+    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+
 // --- A new window size --------------------------------------------------------
 
 struct ResizeCase {
     const char* name;
-    int columns, rows;          // at the start
-    int new_columns, new_rows;  // while the word is read
+    int columns, rows;            // at the start
+    int new_columns, new_rows;    // while the word is read
+    std::string before = "abac";  // typed before the resize
+    std::string after = "ate\r";  // and after it
 };
+
+// The alphabet over and over, `count` letters: rows that differ at every width.
+std::string alphabets(std::size_t count) {
+    std::string letters(count, 'a');
+    for (std::size_t i = 0; i < count; ++i) letters[i] = static_cast<char>('a' + i % 26);
+    return letters;
+}
 
 void PrintTo(const ResizeCase& c, std::ostream* out) {
     *out << c.name;
@@ -319,18 +505,21 @@ TEST_P(ResizedWhileReading, ShowsTheScreenOfAConsultationStartedAtTheNewSize) {
     PtyTerminal resized(c.columns, c.rows);
     resized.start(QUIRAVEL_PROGRAM);
     ASSERT_TRUE(waiting_for_word(resized)) << resized.dump();
-    resized.type("abac");
-    ASSERT_TRUE(resized.wait_for([&] { return resized.row_text(7) == "abac"; })) << resized.dump();
+    ASSERT_TRUE(resized.type_while_reading(c.before)) << resized.dump();
+    // Every key read and echoed, then the new size and the screen sent for it.
+    ASSERT_TRUE(resized.wait_for([&] { return resized.process().unread_input() == 0; }));
+    resized.wait_until_quiet();
+    const std::size_t before_resize = resized.output().size();
     resized.resize(c.new_columns, c.new_rows);
-    // The echo of the next key shows once the screen has been laid out again.
-    std::this_thread::sleep_for(100ms);
-    resized.type("ate\r");
+    ASSERT_TRUE(resized.wait_for([&] { return resized.output().size() > before_resize; }))
+        << "nothing sent for the new size";
+    ASSERT_TRUE(resized.type_while_reading(c.after)) << resized.dump();
     ASSERT_TRUE(resized.wait_exit()) << resized.dump();
 
     PtyTerminal fresh(c.new_columns, c.new_rows);
     fresh.start(QUIRAVEL_PROGRAM);
     ASSERT_TRUE(fresh.wait_for([&] { return raw(fresh.modes_now()); })) << fresh.dump();
-    fresh.type("abacate\r");
+    ASSERT_TRUE(fresh.type_while_reading(c.before + c.after)) << fresh.dump();
     ASSERT_TRUE(fresh.wait_exit()) << fresh.dump();
 
     EXPECT_EQ(differences(resized, fresh), "") << "resized:\n"
@@ -341,7 +530,15 @@ TEST_P(ResizedWhileReading, ShowsTheScreenOfAConsultationStartedAtTheNewSize) {
 
 INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
                          ::testing::Values(ResizeCase{"shrunk_80x25_to_40x12", 80, 25, 40, 12},
-                                           ResizeCase{"grown_40x12_to_100x30", 40, 12, 100, 30}),
+                                           ResizeCase{"grown_40x12_to_100x30", 40, 12, 100, 30},
+                                           ResizeCase{"narrowed_80x25_to_50x25", 80, 25, 50, 25},
+                                           ResizeCase{"widened_40x25_to_80x25", 40, 25, 80, 25},
+                                           // Lower than the answer's row: the screen scrolls.
+                                           ResizeCase{"shortened_80x25_to_80x8", 80, 25, 80, 8},
+                                           ResizeCase{"heightened_80x8_to_80x25", 80, 8, 80, 25},
+                                           // More keys than 64 Ki, each in the word's echo.
+                                           ResizeCase{"after_65601_keys_80x25_to_60x20", 80, 25, 60,
+                                                      20, alphabets(65601), "\r"}),
                          [](const ::testing::TestParamInfo<ResizeCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -400,11 +597,15 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     PtyProcess& process = terminal.process();
     const std::string keys(4096, 'a');
     const auto give_up = PtyTerminal::clock::now() + 20s;
-    while (process.accepts_input_within(keys, 500ms))
+    // Keys that arrive together are echoed in one frame, so the frames are
+    // made large too: each new size sends the whole screen again.
+    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
         ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
+        terminal.resize(240 + frame % 2, 80);
+    }
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
-    ASSERT_TRUE(terminal.wait_for([&] { return state_of(terminal.pid()) == 'T'; }));
+    ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));
     std::string drained;
     while (process.read(drained, 100ms)) {
     }
@@ -419,8 +620,8 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // CAN ends whatever sequence or character the cut left half sent; then
     // a line of its own, the default colours, the rows below erased. The
     // modes are back first, so the line feed may come as CR LF.
-    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J") ||
-                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J"))
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
         << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
         << rest.size() << " bytes after " << cut_at;
 }

@@ -1,6 +1,12 @@
 #include "tests/e2e/pty_terminal.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/consultation_texts.hpp"
 
 PtyTerminal::PtyTerminal(int columns, int rows)
     : process_(columns, rows),
@@ -15,7 +21,7 @@ void PtyTerminal::start(const Launch& launch) {
     process_.start(launch);
 }
 
-void PtyTerminal::start(const std::string& program, Input input, std::string piped_input) {
+void PtyTerminal::start(const std::string& program, StdinFrom input, std::string piped_input) {
     Launch launch;
     launch.argv = {program};
     launch.input = input;
@@ -41,6 +47,22 @@ bool PtyTerminal::wait_for(const std::function<bool()>& done, std::chrono::milli
     return true;
 }
 
+bool PtyTerminal::type_while_reading(std::string_view keys, std::chrono::milliseconds timeout) {
+    const auto give_up = clock::now() + timeout;
+    while (!keys.empty() && clock::now() < give_up) {
+        keys.remove_prefix(process_.type_some(keys.substr(0, 1024), std::chrono::milliseconds(10)));
+        wait_for([] { return false; }, std::chrono::milliseconds(1));
+    }
+    return keys.empty();
+}
+
+void PtyTerminal::wait_until_quiet(std::chrono::milliseconds quiet) {
+    for (std::size_t seen = output_.size() + 1; seen != output_.size();) {
+        seen = output_.size();
+        wait_for([] { return false; }, quiet);
+    }
+}
+
 bool PtyTerminal::running() {
     const std::size_t from = output_.size();
     const bool still = process_.running(output_);
@@ -56,4 +78,44 @@ bool PtyTerminal::wait_exit(std::chrono::milliseconds timeout) {
         if (process_.read(output_, std::chrono::milliseconds(10))) take(from);
     }
     return true;
+}
+
+bool raw(const TerminalModes& modes) {
+    return (modes.lflag & (ICANON | ECHO)) == 0;
+}
+
+bool waiting_for_word(PtyTerminal& terminal, int prompt_row) {
+    static const std::string prompt = shown_prompt();
+    return terminal.wait_for(
+        [&] { return terminal.row_text(prompt_row) == prompt && raw(terminal.modes_now()); });
+}
+
+namespace {
+
+// The fields of /proc/PID/stat after the command's name, the state first;
+// empty once the process is gone.
+std::istringstream stat_fields(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t end = line.rfind(')');
+    return std::istringstream(end == std::string::npos ? std::string() : line.substr(end + 2));
+}
+
+}  // namespace
+
+char process_state(pid_t pid) {
+    char state = '?';
+    stat_fields(pid) >> state;
+    return state;
+}
+
+double cpu_seconds(pid_t pid) {
+    std::istringstream fields = stat_fields(pid);
+    std::string field;
+    long ticks = 0;
+    // Fields 3 to 15 of the file: the state first, utime and stime last.
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i == 14 || i == 15) ticks += std::stol(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }

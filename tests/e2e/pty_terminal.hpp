@@ -22,15 +22,27 @@ class PtyTerminal {
     PtyTerminal(int columns, int rows);
 
     void start(const Launch& launch);
-    void start(const std::string& program, Input input = Input::terminal,
+    void start(const std::string& program, StdinFrom input = StdinFrom::terminal,
                std::string piped_input = {});
     void type(std::string_view keys) { process_.type(keys); }
+    // A paste as the emulator sends it: marked at both ends when the program
+    // asked for bracketed paste, the text alone otherwise.
+    void start_paste() { emulator_.start_paste(); }
+    void end_paste() { emulator_.end_paste(); }
+    bool brackets_pastes() { return emulator_.brackets_pastes(); }
     // The window and the emulator both take the new size.
     void resize(int columns, int rows) {
         emulator_.resize(columns, rows);
         process_.resize(columns, rows);
     }
 
+    // Types the keys a piece at a time while reading what the program
+    // writes, so that an echo nobody reads never blocks the typing; false
+    // when they were not all taken within the timeout.
+    bool type_while_reading(std::string_view keys,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(20000));
+    // Reads until the program has written nothing for `quiet`.
+    void wait_until_quiet(std::chrono::milliseconds quiet = std::chrono::milliseconds(100));
     // Feeds the program's output to the emulator until `done` holds or the
     // timeout passes; returns whether it held.
     bool wait_for(const std::function<bool()>& done,
@@ -66,3 +78,13 @@ class PtyTerminal {
     Emulator emulator_;
     std::string output_;
 };
+
+// The terminal reads single keys, unechoed: the program's own modes.
+bool raw(const TerminalModes& modes);
+// The prompt on its row and the terminal raw: the program waits for the word.
+bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
+
+// What /proc/PID/stat says of a process: its state letter (R, S, T when
+// stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
+char process_state(pid_t pid);
+double cpu_seconds(pid_t pid);

@@ -1,34 +1,28 @@
 #pragma once
-// The consultation's texts as a terminal shows them (UTF-8), taken from
-// their one definition, and the plain layout of its screen that the byte
-// count is compared with. Shared by the end-to-end tests and the benchmark.
+// The consultation's texts as a terminal shows them (consultation/), and the
+// plain layout of its screen that the byte count is compared with. Shared by
+// the end-to-end tests and the benchmark.
 
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <string_view>
 
-// A UTF-8 constant of the program as a string.
-std::string utf8_text(const char8_t* text);
-// The prompt as the screen shows it: the line feed that ends it only moves the cursor.
-std::string shown_prompt();
-// Code page 850 text as the screen draws it.
-std::string utf8_of_cp850(const char* text);
-// The dictionary's text for a key given in UTF-8, as the screen shows it.
-std::optional<std::string> interpretation_of(std::string_view key);
+#include "consultation/shown_texts.hpp"
 
 // A hand model of the screen's bytes, to compare with, not a lower bound:
 // each text and echo in UTF-8, one clear, one cursor move per positioned
-// write (ESC [ row H) and one colour change (ESC [ 3x m) per colour step.
+// write (ESC [ row H) and one colour change (ESC [ 3x m) per colour step;
+// and the terminal's modes set when it is taken and put back at the end,
+// as the program sets them (console/model/lifecycle.hpp).
 struct PlainLayout {
     std::size_t texts = 0;
     std::size_t clear = 0;
     std::size_t moves = 0;
     std::size_t colours = 0;
+    std::size_t modes = 0;
     std::size_t positioned_writes = 0;
     static constexpr std::size_t colour_steps = 3;  // red, green, white
 
-    std::size_t total() const { return texts + clear + moves + colours; }
+    std::size_t total() const { return texts + clear + moves + colours + modes; }
 };
 // The consultation that echoes `echo` on row 7 and answers `answer` on row 10.
 PlainLayout plain_layout(std::string_view echo, std::string_view answer);

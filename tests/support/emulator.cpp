@@ -47,7 +47,11 @@ Colour shown_colour(int text_mode_colour) {
 }
 
 Emulator::Emulator(int columns, int rows, Answer answer, void* context)
-    : columns_(columns), rows_(rows), vterm_(vterm_new(rows, columns)) {
+    : columns_(columns),
+      rows_(rows),
+      answer_(answer),
+      context_(context),
+      vterm_(vterm_new(rows, columns)) {
     vterm_set_utf8(vterm_, 1);
     if (answer != nullptr) vterm_output_set_callback(vterm_, answer, context);
     screen_ = vterm_obtain_screen(vterm_);
@@ -67,6 +71,19 @@ Emulator::~Emulator() {
 
 void Emulator::feed(std::string_view bytes) {
     vterm_input_write(vterm_, bytes.data(), bytes.size());
+}
+
+bool Emulator::brackets_pastes() {
+    std::string marks;
+    vterm_output_set_callback(
+        vterm_,
+        [](const char* bytes, std::size_t size, void* into) {
+            static_cast<std::string*>(into)->append(bytes, size);
+        },
+        &marks);
+    vterm_keyboard_start_paste(vterm_);
+    vterm_output_set_callback(vterm_, answer_, context_);
+    return !marks.empty();
 }
 
 VTermScreenCell Emulator::cell(int column, int row) const {

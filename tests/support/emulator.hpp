@@ -38,6 +38,13 @@ class Emulator {
     Emulator& operator=(const Emulator&) = delete;
 
     void feed(std::string_view bytes);
+    // The marks a terminal sends through `answer` around pasted text, when
+    // the program asked for them (bracketed paste, CSI ? 2004 h); nothing
+    // otherwise.
+    void start_paste() { vterm_keyboard_start_paste(vterm_); }
+    void end_paste() { vterm_keyboard_end_paste(vterm_); }
+    // Whether a paste now would be marked.
+    bool brackets_pastes();
     // A window of a new size, as a terminal that does not reflow keeps it:
     // the rows that fit stay, cut at the new width.
     void resize(int columns, int rows);
@@ -65,6 +72,8 @@ class Emulator {
     VTermScreenCell cell(int column, int row) const;
 
     int columns_, rows_;
+    Answer answer_;
+    void* context_;
     VTerm* vterm_;
     VTermScreen* screen_;
 };

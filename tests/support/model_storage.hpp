@@ -11,7 +11,7 @@
 
 // Constructed before the model that uses them.
 template <typename Entry>
-struct Storage {
+struct OwnedEntries {
     std::vector<Entry> entries;
 };
 
@@ -19,17 +19,17 @@ inline std::size_t area(int width, int height) {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
 }
 
-class TestScreen : private Storage<console::Cell>, public console::Screen {
+class TestScreen : private OwnedEntries<console::Cell>, public console::Screen {
   public:
     TestScreen(int width, int height, console::Attribute attribute)
-        : Storage<console::Cell>{std::vector<console::Cell>(area(width, height))},
+        : OwnedEntries<console::Cell>{std::vector<console::Cell>(area(width, height))},
           console::Screen(entries, width, height, attribute) {}
 };
 
-class TestRenderer : private Storage<console::Shown>, public console::Renderer {
+class TestRenderer : private OwnedEntries<console::Shown>, public console::Renderer {
   public:
     TestRenderer(int width, int height, bool line_feeds_scroll = true)
-        : Storage<console::Shown>{std::vector<console::Shown>(area(width, height))},
+        : OwnedEntries<console::Shown>{std::vector<console::Shown>(area(width, height))},
           console::Renderer(entries, width, height, line_feeds_scroll) {}
 
     using console::Renderer::render;

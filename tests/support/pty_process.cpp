@@ -60,13 +60,22 @@ PtyProcess::~PtyProcess() {
         kill(child_, SIGKILL);
         waitpid(child_, nullptr, 0);
     }
+    if (feeder_.joinable()) feeder_.join();  // the program's end closed the pipe
     if (master_ >= 0) close(master_);
     if (slave_ >= 0) close(slave_);
 }
 
 void PtyProcess::start(const Launch& launch) {
     int pipe_ends[2] = {-1, -1};
-    if (launch.input == Input::pipe && pipe2(pipe_ends, O_CLOEXEC) != 0) fail("pipe");
+    if (launch.input == StdinFrom::pipe && pipe2(pipe_ends, O_CLOEXEC) != 0) fail("pipe");
+    // A pipe whose reader has gone before the program writes: its write end alone.
+    int broken_pipe = -1;
+    if (launch.output == StdoutTo::closed_pipe) {
+        int ends[2] = {-1, -1};
+        if (pipe2(ends, O_CLOEXEC) != 0) fail("pipe");
+        close(ends[0]);
+        broken_pipe = ends[1];
+    }
     std::vector<char*> argv;
     for (const std::string& arg : launch.argv) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -80,21 +89,24 @@ void PtyProcess::start(const Launch& launch) {
     if (child_ == 0) {
         // login_tty: new session, the slave as controlling terminal and as 0, 1, 2.
         if (login_tty(slave_) != 0) _exit(126);
-        if (launch.input == Input::pipe) {
+        if (launch.input == StdinFrom::pipe) {
             dup2(pipe_ends[0], STDIN_FILENO);
-        } else if (launch.input == Input::dev_null) {
-            const int null = open("/dev/null", O_RDONLY);
+        } else if (launch.input == StdinFrom::dev_null || launch.input == StdinFrom::dev_zero) {
+            const int null =
+                open(launch.input == StdinFrom::dev_null ? "/dev/null" : "/dev/zero", O_RDONLY);
             if (null < 0) _exit(126);
             dup2(null, STDIN_FILENO);
             close(null);
         }
-        if (launch.output == Output::dev_full) {
+        if (launch.output == StdoutTo::dev_full) {
             const int full = open("/dev/full", O_WRONLY);
             if (full < 0) _exit(126);
             dup2(full, STDOUT_FILENO);
             close(full);
-        } else if (launch.output == Output::closed) {
+        } else if (launch.output == StdoutTo::closed) {
             close(STDOUT_FILENO);
+        } else if (launch.output == StdoutTo::closed_pipe) {
+            dup2(broken_pipe, STDOUT_FILENO);
         }
         if (launch.non_blocking)
             fcntl(STDERR_FILENO, F_SETFL, fcntl(STDERR_FILENO, F_GETFL) | O_NONBLOCK);
@@ -107,15 +119,26 @@ void PtyProcess::start(const Launch& launch) {
         execve(argv[0], argv.data(), environment.data());
         _exit(127);
     }
-    if (launch.input == Input::pipe) {
+    if (broken_pipe >= 0) close(broken_pipe);
+    if (launch.input == StdinFrom::pipe) {
         close(pipe_ends[0]);
-        std::string_view left = launch.piped_input;
-        while (!left.empty()) {
-            const ssize_t n = write(pipe_ends[1], left.data(), left.size());
-            if (n <= 0) break;
-            left.remove_prefix(static_cast<std::size_t>(n));
-        }
-        close(pipe_ends[1]);
+        // Written beside the test, so that a pipe fuller than its buffer
+        // waits for the program without holding up the reading of its screen.
+        feeder_ = std::thread([end = pipe_ends[1], bytes = launch.piped_input] {
+            // A program that ends before it read all is EPIPE here, not SIGPIPE.
+            sigset_t pipe_signal;
+            sigemptyset(&pipe_signal);
+            sigaddset(&pipe_signal, SIGPIPE);
+            pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+            std::string_view left = bytes;
+            while (!left.empty()) {
+                const ssize_t n = write(end, left.data(), left.size());
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;  // the program closed it, or ended
+                left.remove_prefix(static_cast<std::size_t>(n));
+            }
+            close(end);
+        });
     }
 }
 

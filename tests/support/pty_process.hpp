@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 // The four termios flag words and the control characters: what `stty -g` shows.
@@ -24,16 +25,17 @@ struct TerminalModes {
 };
 std::ostream& operator<<(std::ostream& out, const TerminalModes& modes);
 
-// Where the program's standard input comes from.
-enum class Input { terminal, pipe, dev_null };
-// Where its standard output goes.
-enum class Output { terminal, dev_full, closed };
+// Where the program's standard input comes from. (Named apart from the
+// console's own Input and Output.)
+enum class StdinFrom { terminal, pipe, dev_null, dev_zero };
+// Where its standard output goes; `closed_pipe`: a pipe nobody reads any more.
+enum class StdoutTo { terminal, dev_full, closed, closed_pipe };
 
 struct Launch {
     std::vector<std::string> argv;  // argv[0] is the program's path
-    Input input = Input::terminal;
+    StdinFrom input = StdinFrom::terminal;
     std::string piped_input;  // what the pipe holds, then closed
-    Output output = Output::terminal;
+    StdoutTo output = StdoutTo::terminal;
     bool non_blocking = false;  // the terminal's open file left O_NONBLOCK, as some callers do
     std::vector<std::string> environment{"TERM=xterm-256color"};
 };
@@ -96,4 +98,5 @@ class PtyProcess {
     int input_left_ = -1;
     TerminalModes before_;
     TerminalModes after_;
+    std::thread feeder_;  // writes the piped input
 };

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# The Windows console edition, as root (called by .ci/run; runs alone too):
+#   bash .ci/windows.sh
+# In a fresh clone of the commit checked out: cross-builds quiravel.exe with
+# its unit tests under wine and its zip (cmake --workflow --preset windows),
+# checks that it imports Windows' own DLLs alone and its size, lints the
+# Win32 console's code, runs the end-to-end table under wine (windows-e2e
+# preset), makes the zip again in a second clone at another path and
+# compares the bytes, and runs the start-up benchmark (figures only).
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+export DEBIAN_FRONTEND=noninteractive
+export CTEST_OUTPUT_ON_FAILURE=1
+step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
+
+step "Windows edition: Debian packages"
+packages=(cmake make g++ g++-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev
+          pkg-config zip unzip binutils-mingw-w64-x86-64 clang-tidy-14)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+        missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    apt-get -o DPkg::Lock::Timeout=900 update
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+commit=$(git rev-parse HEAD)
+for clone in first second; do
+    git clone --quiet --no-checkout . "$work/$clone"
+    git -C "$work/$clone" checkout --quiet --detach "$commit"
+done
+cd "$work/first"
+
+step "cmake --workflow --preset windows: quiravel.exe, its tests under wine, the zip"
+cmake --workflow --preset windows
+exe=build/windows/consultation/quiravel.exe
+zip=build/windows/quiravel-1.0.0-win64.zip
+
+step "quiravel.exe imports Windows' own DLLs alone, and weighs at most 300 KB"
+imports=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\s*DLL Name: //p' | sort | xargs)
+echo "imports: $imports"
+[[ $imports == "KERNEL32.dll msvcrt.dll" ]] || { echo "unexpected imports: $imports" >&2; exit 1; }
+size=$(stat -c %s "$exe")
+echo "size: $size bytes"
+[[ $size -le 307200 ]] || { echo "quiravel.exe is over 300 KB" >&2; exit 1; }
+
+step "The zip: quiravel.exe and LEIA-ME.txt with CRLF line ends, in their folder"
+listing=$(unzip -Z1 "$zip" | xargs)
+[[ $listing == "quiravel-1.0.0-win64/LEIA-ME.txt quiravel-1.0.0-win64/quiravel.exe" ]] ||
+    { echo "the zip holds: $listing" >&2; exit 1; }
+unzip -p "$zip" quiravel-1.0.0-win64/quiravel.exe | cmp - "$exe"
+unzip -p "$zip" quiravel-1.0.0-win64/LEIA-ME.txt >"$work/LEIA-ME.txt"
+if grep -qv $'\r$' "$work/LEIA-ME.txt" || [[ $(tail -c 2 "$work/LEIA-ME.txt" | od -An -tx1 | xargs) != "0d 0a" ]]; then
+    echo "LEIA-ME.txt has a line that does not end with CRLF" >&2
+    exit 1
+fi
+
+step "Lint of the Win32 console's code (clang-tidy-14, the windows build's compile database)"
+# The C++ headers of the posix compiler that built it (GCC version and thread model).
+mingw_cxx=/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-g++-posix -dumpversion)/include/c++
+git ls-files -- 'console/windows/*.cpp' 'tests/windows/*.cpp' |
+    xargs -P 8 -n 1 clang-tidy-14 -p build/windows --quiet \
+        --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-nostdinc++ \
+        --extra-arg=-isystem"$mingw_cxx" --extra-arg=-isystem"$mingw_cxx/x86_64-w64-mingw32" \
+        --extra-arg=-isystem"$mingw_cxx/backward" --extra-arg=-isystem/usr/x86_64-w64-mingw32/include
+
+step "End-to-end under wine: cmake --workflow --preset windows-e2e"
+cmake --workflow --preset windows-e2e
+cmake -DIN=build/windows-e2e/compile_commands.json \
+    -DOUT=build/windows-e2e/tidy/compile_commands.json -P cmake/tidy-database.cmake
+clang-tidy-14 -p build/windows-e2e/tidy --quiet tests/e2e/wine_test.cpp
+
+step "The zip made again in another clone, at another path: the same bytes"
+(cd "$work/second" && cmake --preset windows -DBUILD_TESTING=OFF >/dev/null &&
+    cmake --build --preset windows >/dev/null && cpack --preset windows >/dev/null)
+cmp "$work/second/$exe" "$exe"
+cmp "$work/second/$zip" "$zip"
+sha256sum "$zip"
+
+step "Windows benchmark (figures only, not a test)"
+cmake --build --preset windows --target bench

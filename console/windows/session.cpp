@@ -1,0 +1,96 @@
+// The console operations' session on Windows: the console over the standard
+// input and output, in fixed memory; the one line that says why when the
+// screen could not be written; and, in a console of its own that closes when
+// the program ends, a last line asking for a key, so that the reader sees
+// the answer before the window goes.
+
+#include <windows.h>
+
+#include <optional>
+#include <string_view>
+
+#include "codepage/utf8.hpp"
+#include "console/model/conio.hpp"
+#include "console/model/console.hpp"
+#include "console/model/failure.hpp"
+#include "console/windows/console.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr std::wstring_view press_a_key = L"Tecle algo para fechar a janela.";
+
+Cell screen_cells[max_cells];
+Shown shown_cells[max_cells];
+
+std::optional<windows::Win32Console> the_console;
+std::optional<Console> open_console;
+
+std::string_view reason(DWORD error) {
+    switch (error) {
+        case ERROR_INVALID_HANDLE:
+            return failure::closed;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL:
+            return failure::no_space;
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:
+            return failure::reader_gone;
+        default:
+            return failure::refused;
+    }
+}
+
+// In UTF-8 to a file or a pipe; on a console as its characters, whatever
+// the console's code page.
+void report_failure(DWORD error) {
+    char line[160];
+    std::size_t size = 0;
+    for (std::string_view part :
+         {std::string_view(write_failure), reason(error), std::string_view("\r\n")})
+        for (char byte : part)
+            if (size < sizeof line) line[size++] = byte;
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(errors, &mode) != 0) {
+        wchar_t wide[160];
+        std::size_t count = 0;
+        utf8::Decoder decoder;
+        for (std::size_t i = 0; i < size; ++i)
+            if (decoder.feed(static_cast<std::uint8_t>(line[i])) ==
+                    utf8::Decoder::Step::character &&
+                count < std::size(wide))
+                wide[count++] = static_cast<wchar_t>(decoder.code_point());
+        WriteConsoleW(errors, wide, static_cast<DWORD>(count), &written, nullptr);
+        return;
+    }
+    // A closed standard error takes nothing; there is nowhere else to say it.
+    WriteFile(errors, line, static_cast<DWORD>(size), &written, nullptr);
+}
+
+}  // namespace
+
+Session::Session() {
+    the_console.emplace();
+    open_console.emplace(*the_console, screen_cells, shown_cells);
+    attach(&*open_console);
+}
+
+Session::~Session() {
+    close();
+}
+
+int Session::close() {
+    if (!open_console) return 0;
+    const bool shown = open_console->close();
+    attach(nullptr);
+    open_console.reset();
+    if (shown && the_console->alone_in_console()) the_console->wait_for_key(press_a_key);
+    if (shown) return 0;
+    report_failure(the_console->write_error());
+    return 1;
+}
+
+}  // namespace console
