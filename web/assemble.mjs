@@ -73,6 +73,8 @@ const csp = [
 const fills = {
   CSP: csp,
   TITLE: escapeHtml(texts.titulo),
+  // The program's question, which names the terminal's input for a screen reader.
+  PERGUNTA: escapeHtml(texts.pedido.trim()),
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),
   PAGE_CSS: source('page.css'),
   ...scripts,

@@ -115,7 +115,7 @@ void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expecte
     EXPECT_TRUE(faults.str().empty()) << faults.str() << "screen:\n" << terminal.dump();
 }
 
-Launch under_wine(Input input, std::string piped, Output output = Output::terminal) {
+Launch under_wine(StdinFrom input, std::string piped, StdoutTo output = StdoutTo::terminal) {
     Launch launch;
     launch.argv = {"/usr/bin/wine", QUIRAVEL_WINDOWS_PROGRAM};
     launch.input = input;
@@ -134,7 +134,7 @@ struct WineCase {
     std::string answer;  // the entry of this key; empty: not found
     int columns = 80;
     int rows = 25;
-    Input input = Input::terminal;  // otherwise the keys come from a pipe
+    StdinFrom input = StdinFrom::terminal;  // otherwise the keys come from a pipe
 };
 
 void PrintTo(const WineCase& c, std::ostream* out) {
@@ -156,7 +156,7 @@ TEST_P(Wine, ConsultationIsShownAnsweredAndEnds) {
     const Position below_the_answer{1, static_cast<int>(expected.size()) + 1};
 
     PtyTerminal terminal(c.columns, c.rows);
-    const bool keyboard = c.input == Input::terminal;
+    const bool keyboard = c.input == StdinFrom::terminal;
     terminal.start(under_wine(c.input, keyboard ? std::string() : c.keys));
     if (keyboard) {
         ASSERT_TRUE(terminal.wait_for(
@@ -197,11 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
         WineCase{"word_not_found", "xyzzy\r", "xyzzy", ""},
         WineCase{"abrir_wraps_at_column_80", "abrir\r", "abrir", "abrir"},
         WineCase{"window_of_40_by_12", "abacate\r", "abacate", "abacate", 40, 12},
-        WineCase{"keys_from_a_file", "abacate\n", "abacate", "abacate", 80, 25, Input::pipe}));
+        WineCase{"keys_from_a_file", "abacate\n", "abacate", "abacate", 80, 25, StdinFrom::pipe}));
 
 TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
     PtyTerminal terminal(80, 25);
-    terminal.start(under_wine(Input::dev_null, {}, Output::dev_full));
+    terminal.start(under_wine(StdinFrom::dev_null, {}, StdoutTo::dev_full));
     ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
     ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
@@ -216,7 +216,7 @@ TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
 TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
     const std::string file = std::string(QUIRAVEL_WINE_PREFIX) + ".output";
     PtyTerminal terminal(80, 25);
-    Launch launch = under_wine(Input::pipe, "abacate\n");
+    Launch launch = under_wine(StdinFrom::pipe, "abacate\n");
     launch.argv = {"/bin/sh", "-c", "exec /usr/bin/wine \"$0\" >\"$1\"", QUIRAVEL_WINDOWS_PROGRAM,
                    file};
     terminal.start(launch);
@@ -250,7 +250,7 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
 // first of them, not once they come.
 TEST(Wine, ScreenIsShownBeforeASlowPipeSendsAKey) {
     PtyTerminal terminal(80, 25);
-    Launch launch = under_wine(Input::terminal, {});
+    Launch launch = under_wine(StdinFrom::terminal, {});
     launch.argv = {"/bin/sh", "-c", "{ sleep 4; echo abacate; } | exec /usr/bin/wine \"$0\"",
                    QUIRAVEL_WINDOWS_PROGRAM};
     const auto started = PtyTerminal::clock::now();
@@ -268,7 +268,7 @@ TEST(Wine, FromACommandPromptItEndsAtOnce) {
     std::string windows_path = std::string("Z:") + QUIRAVEL_WINDOWS_PROGRAM;
     std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
     PtyTerminal terminal(80, 25);
-    Launch launch = under_wine(Input::terminal, {});
+    Launch launch = under_wine(StdinFrom::terminal, {});
     launch.argv = {"/usr/bin/wine", "cmd.exe", "/c", windows_path};
     terminal.start(launch);
     ASSERT_TRUE(terminal.wait_for(

@@ -18,8 +18,9 @@ import {
 
 const desktop = { width: 1280, height: 800 };
 const phone = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
-// The text-mode colours the consultation writes in, as a VGA shows them.
-const vgaRed = 'rgb(170, 0, 0)';
+// The text-mode colours the consultation writes in, as a VGA shows them,
+// but for the red: the VGA's is too dark to read on black.
+const red = 'rgb(213, 60, 36)';
 const vgaGreen = 'rgb(0, 170, 0)';
 const vgaWhite = 'rgb(255, 255, 255)';
 const answerOf = (key) => {
@@ -70,7 +71,7 @@ describe('the first screen', () => {
       assert.equal(shown.length, [...text].filter((c) => c !== ' ').length, `row ${row} whole`);
       assert.deepEqual([...new Set(shown)], [colour], `row ${row} colour`);
     };
-    await expectColours(1, vgaRed, texts.titulo);
+    await expectColours(1, red, texts.titulo);
     await expectColours(3, vgaGreen, texts.boas_vindas);
     await expectColours(4, vgaGreen, texts.ajuda);
     await expectColours(6, vgaWhite, prompt);
@@ -238,14 +239,14 @@ describe('the window', () => {
     assert.equal(await columnsShown(page), columns);
     const layout = await page.evaluate(() => {
       const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
-      const button = document.getElementById('nova').getBoundingClientRect();
+      const button = document.getElementById('acoes').getBoundingClientRect();
       return { left: screen.left, right: screen.right, bottom: screen.bottom, width: screen.width,
         buttonBottom: button.bottom };
     });
     assert.ok(layout.width / columns >= 7, `cells ${layout.width / columns} px wide`);
     assert.ok(layout.left >= 0 && layout.right <= phone.width, 'inside the width');
     assert.ok(layout.width > 0.9 * phone.width, 'the screen takes the width');
-    assert.ok(layout.buttonBottom <= phone.height, 'the button on the screen');
+    assert.ok(layout.buttonBottom <= phone.height, 'the buttons on the screen');
 
     // Focus elsewhere; a tap on the screen gives it to the terminal's input,
     // which an on-screen keyboard serves.
@@ -325,7 +326,7 @@ describe('for a screen reader', () => {
       return {
         role: tree?.getAttribute('role'),
         rows: [...(tree?.children ?? [])].map((row) => row.textContent.replace(/\u00a0/g, ' ').trimEnd()),
-        live: document.querySelector('.xterm-accessibility [aria-live]')?.getAttribute('aria-live'),
+        live: document.querySelector('[aria-live]:not([aria-live="off"])')?.getAttribute('aria-live'),
       };
     });
     // The tree follows the screen a moment later.

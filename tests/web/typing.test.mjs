@@ -1,0 +1,152 @@
+// Words as phones and input methods deliver them: an on-screen keyboard's
+// keys that carry no key code (229), its words composed and committed with
+// the blank after them, and a dead key composed inside a word at full speed.
+//
+//   node --test tests/web/typing.test.mjs   (after cmake --workflow --preset web)
+
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, open, promptShown, rows, texts, until } from './page.mjs';
+import { devtools } from './reader.mjs';
+
+const desktop = { width: 1280, height: 800 };
+const ended = (page) => page.waitForFunction(
+  () => !document.getElementById('nova').disabled, { timeout: 5000 });
+
+// An on-screen keyboard as Android's browsers deliver it: every key a
+// keydown with code 229 ("being composed"), its text inserted or composed.
+const android = (cdp) => {
+  const key = async () => {
+    await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: 229,
+      key: 'Unidentified', code: '' });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: 229,
+      key: 'Unidentified', code: '' });
+  };
+  return {
+    // A character inserted as it is typed, as with suggestions off.
+    insert: async (text) => {
+      for (const character of text) {
+        await key();
+        await cdp.send('Input.insertText', { text: character });
+      }
+    },
+    // The key that deletes the character before the cursor.
+    erase: async (page) => {
+      await key();
+      await page.evaluate(() => document.execCommand('delete'));
+    },
+    // A word composed letter by letter, then committed.
+    word: async (word) => {
+      for (let i = 1; i <= word.length; ++i) {
+        await key();
+        await cdp.send('Input.imeSetComposition', { text: word.slice(0, i), selectionStart: i,
+          selectionEnd: i });
+      }
+      await key();
+      await cdp.send('Input.insertText', { text: word });
+    },
+  };
+};
+
+let browser;
+let chromium;
+before(async () => {
+  browser = await launch();
+  chromium = await devtools(browser);
+});
+after(async () => { await browser?.close(); });
+
+describe('an on-screen keyboard', () => {
+  const cases = [
+    { name: 'letters inserted one by one', word: 'abacate',
+      type: (k) => k.insert('abacate') },
+    { name: 'a word committed, then its blank, then the next word', word: 'arma branca',
+      type: async (k) => {
+        await k.word('arma');
+        await k.insert(' ');
+        await k.word('branca');
+      } },
+    { name: 'a word committed with an accent inside', word: 'açúcar',
+      type: (k) => k.word('açúcar') },
+    { name: 'a typo erased and typed on', word: 'abacate',
+      type: async (k, page) => {
+        await k.insert('abz');
+        await k.erase(page);
+        await k.insert('acate');
+      } },
+  ];
+  for (const c of cases) {
+    test(`${c.name}: "${c.word}" echoed once, in order, and found`, async (t) => {
+      if (!chromium) return t.skip('input methods are driven through the DevTools protocol');
+      const page = await open(browser, { width: 390, height: 844, isMobile: true, hasTouch: true,
+        deviceScaleFactor: 3 });
+      await promptShown(page);
+      const cdp = await page.createCDPSession();
+      await c.type(android(cdp), page);
+      await until(page, (r) => r[6] === c.word, `the echo "${c.word}"`);
+      await page.keyboard.press('Enter');
+      await ended(page);
+      const screen = await rows(page);
+      assert.equal(screen[6], c.word, 'the echo');
+      assert.equal(screen.slice(9).join(' ').replace(/\s+/g, ' ').trim()
+        .startsWith(texts.dicionario[c.word].slice(0, 20)), true, `the answer for "${c.word}"`);
+      await cdp.detach();
+      await page.close();
+    });
+  }
+});
+
+describe('a word being composed', () => {
+  test('shows where it will go, at the cursor, until it is committed', async (t) => {
+    if (!chromium) return t.skip('input methods are driven through the DevTools protocol');
+    const page = await open(browser, desktop);
+    await promptShown(page);
+    const cdp = await page.createCDPSession();
+    await page.keyboard.type('ab');
+    await until(page, (r) => r[6] === 'ab', 'the echo "ab"');
+    await cdp.send('Input.imeSetComposition', { text: 'ac', selectionStart: 2, selectionEnd: 2 });
+    const preview = () => page.evaluate(() => {
+      const view = document.querySelector('.composition-view');
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      const box = view.getBoundingClientRect();
+      const cell = { width: screen.width / 80, height: screen.height / 25 };
+      return { shown: view.classList.contains('active') && box.width > 0, text: view.textContent,
+        column: Math.round((box.left - screen.left) / cell.width) + 1,
+        row: Math.round((box.top - screen.top) / cell.height) + 1 };
+    });
+    assert.deepEqual(await preview(), { shown: true, text: 'ac', column: 3, row: 7 });
+    assert.equal((await rows(page))[6], 'ab', 'nothing sent while composing');
+    await cdp.send('Input.insertText', { text: 'ac' });
+    await until(page, (r) => r[6] === 'abac', 'the echo "abac"');
+    assert.equal((await preview()).shown, false, 'the preview gone once committed');
+    await cdp.detach();
+    await page.close();
+  });
+});
+
+describe('a dead key composed inside a word', () => {
+  test('"acácia" typed with no pause between the keys comes out right every time', async (t) => {
+    if (!chromium) return t.skip('input methods are driven through the DevTools protocol');
+    const page = await open(browser, desktop);
+    const cdp = await page.createCDPSession();
+    const wrong = [];
+    // A race shows in a few runs of many: each run is one consultation.
+    for (let run = 0; run < 30; ++run) {
+      await promptShown(page);
+      await page.keyboard.type('ac');
+      await cdp.send('Input.imeSetComposition', { text: '´', selectionStart: 1, selectionEnd: 1 });
+      await cdp.send('Input.imeSetComposition', { text: 'á', selectionStart: 1, selectionEnd: 1 });
+      await cdp.send('Input.insertText', { text: 'á' });
+      await page.keyboard.type('cia\r');
+      await ended(page);
+      const echo = (await rows(page))[6];
+      if (echo !== 'acácia') wrong.push(echo);
+      await page.click('#nova');
+      await until(page, (r) => r[6] === '' && r[9] === '', 'a new consultation');
+    }
+    assert.deepEqual(wrong, [], 'echoes other than "acácia"');
+    await cdp.detach();
+    await page.close();
+  });
+});
