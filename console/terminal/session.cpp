@@ -43,11 +43,7 @@ std::string_view reason(int error) {
 
 void report_failure(int error) {
     char line[160];
-    std::size_t size = 0;
-    for (std::string_view part :
-         {std::string_view(write_failure), reason(error), std::string_view("\n")})
-        for (char byte : part)
-            if (size < sizeof line) line[size++] = byte;
+    const std::size_t size = failure_line(line, reason(error), "\n");
     // A closed standard error takes nothing; there is nowhere else to say it.
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
 }

@@ -46,11 +46,7 @@ std::string_view reason(DWORD error) {
 // the console's code page.
 void report_failure(DWORD error) {
     char line[160];
-    std::size_t size = 0;
-    for (std::string_view part :
-         {std::string_view(write_failure), reason(error), std::string_view("\r\n")})
-        for (char byte : part)
-            if (size < sizeof line) line[size++] = byte;
+    const std::size_t size = failure_line(line, reason(error), "\r\n");
     const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     DWORD written = 0;
