@@ -67,37 +67,6 @@ void consult(std::unique_ptr<PtyTerminal>& terminal, const std::string& keys, in
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 }
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    utf8::Decoder decoder;
-    std::string character;
-    for (const char byte : text) {
-        character += byte;
-        const auto step = decoder.feed(static_cast<std::uint8_t>(byte));
-        EXPECT_TRUE(step == utf8::Decoder::Step::more || step == utf8::Decoder::Step::character)
-            << "not UTF-8: " << text;
-        if (step == utf8::Decoder::Step::more) continue;
-        out.push_back(character);
-        character.clear();
-    }
-    return out;
-}
-
-// A text as the screen shows it from column 1 on: broken every `width`
-// characters wherever that falls, trailing blanks of each row dropped.
-std::vector<std::string> rows_of(const std::string& utf8, int width) {
-    std::vector<std::string> rows;
-    const auto chars = characters(utf8);
-    for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
-        std::string row;
-        for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
-        row.erase(row.find_last_not_of(' ') + 1);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 struct Line {
     std::string text;
     Colour colour = white;  // of the characters drawn

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/emulator.hpp"
 #include "tests/support/pty_process.hpp"
@@ -88,3 +89,10 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
 // stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
 char process_state(pid_t pid);
 double cpu_seconds(pid_t pid);
+
+// The characters of a UTF-8 text, one string each; a text that is not UTF-8
+// fails the test that asks.
+std::vector<std::string> characters(const std::string& text);
+// A text as the screen shows it from column 1 on: broken every `width`
+// characters wherever that falls, trailing blanks of each row dropped.
+std::vector<std::string> rows_of(const std::string& utf8, int width);

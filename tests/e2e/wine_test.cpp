@@ -47,33 +47,6 @@ const Colour white = shown_colour(15);
 // Wine's own start: its first start in a prefix takes seconds.
 constexpr std::chrono::milliseconds wine_timeout = 30s;
 
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    utf8::Decoder decoder;
-    std::string character;
-    for (const char byte : text) {
-        character += byte;
-        if (decoder.feed(static_cast<std::uint8_t>(byte)) == utf8::Decoder::Step::more) continue;
-        out.push_back(character);
-        character.clear();
-    }
-    return out;
-}
-
-// A text as the screen shows it from column 1 on, broken every `width`
-// characters, the trailing blanks of each row dropped.
-std::vector<std::string> rows_of(const std::string& text, int width) {
-    std::vector<std::string> rows;
-    const auto chars = characters(text);
-    for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
-        std::string row;
-        for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
-        row.erase(row.find_last_not_of(' ') + 1);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 struct Line {
     std::string text;
     Colour colour = white;
