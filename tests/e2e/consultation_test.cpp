@@ -524,14 +524,7 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     // Keys whose echo nobody reads, until the echo fills the terminal's
     // buffer and the program is stuck writing.
     PtyProcess& process = terminal->process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal->resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(*terminal)) << "the program never stopped taking keys";
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
     std::string ignored;
@@ -577,14 +570,7 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // full (EAGAIN). Keys that arrive together are echoed in one frame, so
     // only keys that each change a cell are sure to fill it.
     PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);
     EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";

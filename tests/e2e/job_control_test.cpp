@@ -311,16 +311,8 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
 TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     // Keys whose echo nobody reads, until the program is stuck writing it:
-    // it takes no more keys. Keys that arrive together are echoed in one
-    // frame, so the frames are made large too: each new size sends the
-    // whole screen again.
-    PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    // it takes no more keys.
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     kill(program, SIGTSTP);
     // Stopped with the display still unread, the terminal's modes back: the
     // ones the program found (a line-editing shell sets its own once it can
@@ -595,14 +587,7 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
     // Keys whose echo nobody reads, until the program is stuck in a write.
     PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));

@@ -92,6 +92,17 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row) {
         [&] { return terminal.row_text(prompt_row) == prompt && raw(terminal.modes_now()); });
 }
 
+bool stick_on_display(PtyTerminal& terminal) {
+    using namespace std::chrono_literals;
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    for (int frame = 0; terminal.process().accepts_input_within(keys, 500ms); ++frame) {
+        if (PtyTerminal::clock::now() >= give_up) return false;
+        terminal.resize(240 + frame % 2, 80);
+    }
+    return true;
+}
+
 namespace {
 
 // The fields of /proc/PID/stat after the command's name, the state first;

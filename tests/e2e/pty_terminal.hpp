@@ -85,6 +85,12 @@ bool raw(const TerminalModes& modes);
 // The prompt on its row and the terminal raw: the program waits for the word.
 bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
 
+// Types keys whose echo nobody reads until the program takes no more, stuck
+// writing to the display. Keys that arrive together are echoed in one frame,
+// so the frames are made large too: each new size sends the whole screen
+// again. False when it still takes keys after 20 seconds.
+bool stick_on_display(PtyTerminal& terminal);
+
 // What /proc/PID/stat says of a process: its state letter (R, S, T when
 // stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
 char process_state(pid_t pid);
