@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abacate", "abacate"},
         WordCase{"word_longer_than_fourteen_is_echoed_whole", "abacateabacateabacate\r",
                  "abacateabacateabacate", ""}),
-    [](const ::testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Consultation, LoneEscapeIsACharacterOfTheWord) {
     auto terminal = start();
@@ -460,12 +460,13 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, Window,
-    ::testing::Values(WindowCase{"one_by_one", 1, 1}, WindowCase{"two_by_one", 2, 1},
-                      WindowCase{"one_column", 1, 25}, WindowCase{"one_row", 80, 1},
-                      WindowCase{"largest_a_terminal_reports", 65535, 32769}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consultation, Window,
+                         ::testing::Values(WindowCase{"one_by_one", 1, 1},
+                                           WindowCase{"two_by_one", 2, 1},
+                                           WindowCase{"one_column", 1, 25},
+                                           WindowCase{"one_row", 80, 1},
+                                           WindowCase{"largest_a_terminal_reports", 65535, 32769}),
+                         CaseName());
 
 // --- Ways out -------------------------------------------------------------
 
@@ -631,9 +632,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "não há espaço no dispositivo", StdinFrom::terminal},
                       BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
                                        "a saída padrão está fechada", StdinFrom::terminal}),
-    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------
 
@@ -670,9 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, KeysNotFromTheTerminal,
                                            InputCase{"pipe_ending_inside_the_word", StdinFrom::pipe,
                                                      "abacate", "abacate", "abacate"},
                                            InputCase{"dev_null", StdinFrom::dev_null, "", "", ""}),
-                         [](const ::testing::TestParamInfo<InputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- What the documents show --------------------------------------------------
 

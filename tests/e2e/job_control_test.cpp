@@ -249,9 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
                                            ShellCase{"tstp_under_bash", bash, SIGTSTP},
                                            ShellCase{"ttin_under_dash", dash, SIGTTIN},
                                            ShellCase{"ttou_under_dash", dash, SIGTTOU}),
-                         [](const ::testing::TestParamInfo<ShellCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     ASSERT_NO_FATAL_FAILURE(start_shell());
@@ -391,9 +389,7 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItI
 
 INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
                          ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
-                         [](const ::testing::TestParamInfo<ShellCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- The rest of a paste --------------------------------------------------------
 
@@ -446,7 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A paste over a slow link comes in pieces far apart.
                       PasteCase{"pasted_in_pieces_100_ms_apart_under_dash", dash, true, 100ms},
                       PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms}),
-    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- A new window size --------------------------------------------------------
 
@@ -531,9 +527,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
                                            // More keys than 64 Ki, each in the word's echo.
                                            ResizeCase{"after_65601_keys_80x25_to_60x20", 80, 25, 60,
                                                       20, alphabets(65601), "\r"}),
-                         [](const ::testing::TestParamInfo<ResizeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- Signals at any instant -----------------------------------------------------
 

@@ -80,6 +80,14 @@ class PtyTerminal {
     std::string output_;
 };
 
+// A table's case named by its own `name`, for its test's name.
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 // The terminal reads single keys, unechoed: the program's own modes.
 bool raw(const TerminalModes& modes);
 // The prompt on its row and the terminal raw: the program waits for the word.
