@@ -1,5 +1,6 @@
 // What the tests of the page's reach read off it, beside tests/web/page.mjs:
-// whether the browser offers Chromium's DevTools protocol, the size of the
+// the browser a file's tests share and whether it offers Chromium's DevTools
+// protocol, the size of the
 // letters, whether a text stands whole on the screen, and colours as WCAG
 // weighs them.
 
