@@ -1,8 +1,7 @@
 // What the tests of the page's reach read off it, beside tests/web/page.mjs:
 // the browser a file's tests share and whether it offers Chromium's DevTools
-// protocol, the size of the
-// letters, whether a text stands whole on the screen, and colours as WCAG
-// weighs them.
+// protocol, the size of the letters, whether a text stands whole on the
+// screen, and colours as WCAG weighs them.
 
 import { after, before } from 'node:test';
 
