@@ -3,6 +3,9 @@
 // UTF-8: this opening, then why, then a line feed. Each backend tells why
 // from its system's error, in these words.
 
+#include <cstddef>
+#include <string_view>
+
 namespace console {
 
 inline constexpr char write_failure[] = "quiravel: não foi possível escrever na tela: ";
@@ -14,5 +17,17 @@ inline constexpr char reader_gone[] = "quem lia a saída padrão a fechou";
 inline constexpr char input_output[] = "erro de entrada e saída no terminal";
 inline constexpr char refused[] = "o sistema recusou a escrita";
 }  // namespace failure
+
+// The line in `line`, cut to its size: the opening, `why`, then `end` (the
+// system's line feed); returns how many bytes it holds. Built in place, as
+// nothing may be allocated once the screen has failed.
+template <std::size_t size>
+constexpr std::size_t failure_line(char (&line)[size], std::string_view why, std::string_view end) {
+    std::size_t length = 0;
+    for (const std::string_view part : {std::string_view(write_failure), why, end})
+        for (const char byte : part)
+            if (length < size) line[length++] = byte;
+    return length;
+}
 
 }  // namespace console

@@ -9,21 +9,15 @@
 #include <string_view>
 
 #include "console/model/conio.hpp"
-#include "console/model/console.hpp"
 #include "console/model/failure.hpp"
+#include "console/model/session_console.hpp"
 #include "console/terminal/terminal.hpp"
 
 namespace console {
 
 namespace {
 
-// The largest screen and what the terminal shows of it, in fixed memory:
-// nothing is allocated, so nothing can fail once the terminal is raw.
-Cell screen_cells[max_cells];
-Shown shown_cells[max_cells];
-
 std::optional<terminal::Terminal> the_terminal;
-std::optional<Console> open_console;
 
 // Why the screen could not be written, as the user reads it.
 std::string_view reason(int error) {
@@ -43,11 +37,7 @@ std::string_view reason(int error) {
 
 void report_failure(int error) {
     char line[160];
-    std::size_t size = 0;
-    for (std::string_view part :
-         {std::string_view(write_failure), reason(error), std::string_view("\n")})
-        for (char byte : part)
-            if (size < sizeof line) line[size++] = byte;
+    const std::size_t size = failure_line(line, reason(error), "\n");
     // A closed standard error takes nothing; there is nowhere else to say it.
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
 }
@@ -57,8 +47,7 @@ void report_failure(int error) {
 Session::Session() {
     // The handlers first, then the screen at the window's size, then raw mode.
     the_terminal.emplace();
-    open_console.emplace(*the_terminal, screen_cells, shown_cells);
-    attach(&*open_console);
+    session::open(*the_terminal);
 }
 
 Session::~Session() {
@@ -66,11 +55,8 @@ Session::~Session() {
 }
 
 int Session::close() {
-    if (!open_console) return 0;
-    const bool shown = open_console->close();
-    attach(nullptr);
-    open_console.reset();
-    if (shown) return 0;
+    const std::optional<bool> shown = session::close();
+    if (!shown || *shown) return 0;
     report_failure(the_terminal->write_error());
     return 1;
 }

@@ -4,26 +4,20 @@
 #include <optional>
 
 #include "console/model/conio.hpp"
-#include "console/model/console.hpp"
+#include "console/model/session_console.hpp"
 #include "console/web/browser.hpp"
 
 namespace console {
 
 namespace {
 
-// The largest screen and what the page's terminal shows of it, in fixed memory.
-Cell screen_cells[max_cells];
-Shown shown_cells[max_cells];
-
 std::optional<web::Browser> the_browser;
-std::optional<Console> open_console;
 
 }  // namespace
 
 Session::Session() {
     the_browser.emplace();
-    open_console.emplace(*the_browser, screen_cells, shown_cells);
-    attach(&*open_console);
+    session::open(*the_browser);
 }
 
 Session::~Session() {
@@ -31,11 +25,10 @@ Session::~Session() {
 }
 
 int Session::close() {
-    if (!open_console) return 0;
+    const std::optional<bool> shown = session::close();
+    if (!shown) return 0;
     // The page's terminal takes every frame; there is no failure to explain.
-    const int status = open_console->close() ? 0 : 1;
-    attach(nullptr);
-    open_console.reset();
+    const int status = *shown ? 0 : 1;
     web::tell_ended(status);
     return status;
 }

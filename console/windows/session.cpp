@@ -11,8 +11,8 @@
 
 #include "codepage/utf8.hpp"
 #include "console/model/conio.hpp"
-#include "console/model/console.hpp"
 #include "console/model/failure.hpp"
+#include "console/model/session_console.hpp"
 #include "console/windows/console.hpp"
 
 namespace console {
@@ -21,11 +21,7 @@ namespace {
 
 constexpr std::wstring_view press_a_key = L"Tecle algo para fechar a janela.";
 
-Cell screen_cells[max_cells];
-Shown shown_cells[max_cells];
-
 std::optional<windows::Win32Console> the_console;
-std::optional<Console> open_console;
 
 std::string_view reason(DWORD error) {
     switch (error) {
@@ -46,11 +42,7 @@ std::string_view reason(DWORD error) {
 // the console's code page.
 void report_failure(DWORD error) {
     char line[160];
-    std::size_t size = 0;
-    for (std::string_view part :
-         {std::string_view(write_failure), reason(error), std::string_view("\r\n")})
-        for (char byte : part)
-            if (size < sizeof line) line[size++] = byte;
+    const std::size_t size = failure_line(line, reason(error), "\r\n");
     const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     DWORD written = 0;
@@ -74,8 +66,7 @@ void report_failure(DWORD error) {
 
 Session::Session() {
     the_console.emplace();
-    open_console.emplace(*the_console, screen_cells, shown_cells);
-    attach(&*open_console);
+    session::open(*the_console);
 }
 
 Session::~Session() {
@@ -83,12 +74,10 @@ Session::~Session() {
 }
 
 int Session::close() {
-    if (!open_console) return 0;
-    const bool shown = open_console->close();
-    attach(nullptr);
-    open_console.reset();
-    if (shown && the_console->alone_in_console()) the_console->wait_for_key(press_a_key);
-    if (shown) return 0;
+    const std::optional<bool> shown = session::close();
+    if (!shown) return 0;
+    if (*shown && the_console->alone_in_console()) the_console->wait_for_key(press_a_key);
+    if (*shown) return 0;
     report_failure(the_console->write_error());
     return 1;
 }

@@ -67,37 +67,6 @@ void consult(std::unique_ptr<PtyTerminal>& terminal, const std::string& keys, in
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
 }
 
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    utf8::Decoder decoder;
-    std::string character;
-    for (const char byte : text) {
-        character += byte;
-        const auto step = decoder.feed(static_cast<std::uint8_t>(byte));
-        EXPECT_TRUE(step == utf8::Decoder::Step::more || step == utf8::Decoder::Step::character)
-            << "not UTF-8: " << text;
-        if (step == utf8::Decoder::Step::more) continue;
-        out.push_back(character);
-        character.clear();
-    }
-    return out;
-}
-
-// A text as the screen shows it from column 1 on: broken every `width`
-// characters wherever that falls, trailing blanks of each row dropped.
-std::vector<std::string> rows_of(const std::string& utf8, int width) {
-    std::vector<std::string> rows;
-    const auto chars = characters(utf8);
-    for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
-        std::string row;
-        for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
-        row.erase(row.find_last_not_of(' ') + 1);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 struct Line {
     std::string text;
     Colour colour = white;  // of the characters drawn
@@ -319,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "abacate", "abacate"},
         WordCase{"word_longer_than_fourteen_is_echoed_whole", "abacateabacateabacate\r",
                  "abacateabacateabacate", ""}),
-    [](const ::testing::TestParamInfo<WordCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Consultation, LoneEscapeIsACharacterOfTheWord) {
     auto terminal = start();
@@ -491,12 +460,13 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, Window,
-    ::testing::Values(WindowCase{"one_by_one", 1, 1}, WindowCase{"two_by_one", 2, 1},
-                      WindowCase{"one_column", 1, 25}, WindowCase{"one_row", 80, 1},
-                      WindowCase{"largest_a_terminal_reports", 65535, 32769}),
-    [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Consultation, Window,
+                         ::testing::Values(WindowCase{"one_by_one", 1, 1},
+                                           WindowCase{"two_by_one", 2, 1},
+                                           WindowCase{"one_column", 1, 25},
+                                           WindowCase{"one_row", 80, 1},
+                                           WindowCase{"largest_a_terminal_reports", 65535, 32769}),
+                         CaseName());
 
 // --- Ways out -------------------------------------------------------------
 
@@ -555,14 +525,7 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     // Keys whose echo nobody reads, until the echo fills the terminal's
     // buffer and the program is stuck writing.
     PtyProcess& process = terminal->process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal->resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(*terminal)) << "the program never stopped taking keys";
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
     std::string ignored;
@@ -608,14 +571,7 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // full (EAGAIN). Keys that arrive together are echoed in one frame, so
     // only keys that each change a cell are sure to fill it.
     PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);
     EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";
@@ -676,9 +632,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "não há espaço no dispositivo", StdinFrom::terminal},
                       BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
                                        "a saída padrão está fechada", StdinFrom::terminal}),
-    [](const ::testing::TestParamInfo<BrokenOutputCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------
 
@@ -715,9 +669,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, KeysNotFromTheTerminal,
                                            InputCase{"pipe_ending_inside_the_word", StdinFrom::pipe,
                                                      "abacate", "abacate", "abacate"},
                                            InputCase{"dev_null", StdinFrom::dev_null, "", "", ""}),
-                         [](const ::testing::TestParamInfo<InputCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- What the documents show --------------------------------------------------
 

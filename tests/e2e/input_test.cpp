@@ -63,9 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, WayOut,
                                            WayOutCase{"sigterm", "aba", SIGTERM},
                                            WayOutCase{"sighup", "aba", SIGHUP},
                                            WayOutCase{"sigsegv", "aba", SIGSEGV}),
-                         [](const ::testing::TestParamInfo<WayOutCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST(Consultation, AMarkedPasteIsDroppedToItsEndWhateverItsPauses) {
     PtyTerminal terminal(80, 25);
@@ -116,9 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, CutSequence,
                                            CutSequenceCase{"control_sequence", "\x1b["},
                                            CutSequenceCase{"with_parameters", "\x1b[1;"},
                                            CutSequenceCase{"linux_console_function_key", "\x1b[["}),
-                         [](const ::testing::TestParamInfo<CutSequenceCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- A new size once the word is read ---------------------------------------------
 
@@ -188,9 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, EndlessInput,
                                            // Past the bound, with no blank to end the word.
                                            EndlessCase{"a_pipe_of_1200000_letters", StdinFrom::pipe,
                                                        std::string(1'200'000, 'a')}),
-                         [](const ::testing::TestParamInfo<EndlessCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- What is left for whoever reads next ---------------------------------------------
 

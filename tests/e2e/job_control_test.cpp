@@ -249,9 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, StoppedBy,
                                            ShellCase{"tstp_under_bash", bash, SIGTSTP},
                                            ShellCase{"ttin_under_dash", dash, SIGTTIN},
                                            ShellCase{"ttou_under_dash", dash, SIGTTOU}),
-                         [](const ::testing::TestParamInfo<ShellCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     ASSERT_NO_FATAL_FAILURE(start_shell());
@@ -314,16 +312,8 @@ TEST_P(UnderAShell, APasteAfterTheWordNeverReachesTheShell) {
 TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
     ASSERT_NO_FATAL_FAILURE(start_program());
     // Keys whose echo nobody reads, until the program is stuck writing it:
-    // it takes no more keys. Keys that arrive together are echoed in one
-    // frame, so the frames are made large too: each new size sends the
-    // whole screen again.
-    PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    // it takes no more keys.
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     kill(program, SIGTSTP);
     // Stopped with the display still unread, the terminal's modes back: the
     // ones the program found (a line-editing shell sets its own once it can
@@ -403,9 +393,7 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItI
 
 INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
                          ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
-                         [](const ::testing::TestParamInfo<ShellCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- The rest of a paste --------------------------------------------------------
 
@@ -458,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A paste over a slow link comes in pieces far apart.
                       PasteCase{"pasted_in_pieces_100_ms_apart_under_dash", dash, true, 100ms},
                       PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms}),
-    [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- A new window size --------------------------------------------------------
 
@@ -543,9 +531,7 @@ INSTANTIATE_TEST_SUITE_P(Consultation, ResizedWhileReading,
                                            // More keys than 64 Ki, each in the word's echo.
                                            ResizeCase{"after_65601_keys_80x25_to_60x20", 80, 25, 60,
                                                       20, alphabets(65601), "\r"}),
-                         [](const ::testing::TestParamInfo<ResizeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // --- Signals at any instant -----------------------------------------------------
 
@@ -599,14 +585,7 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
     // Keys whose echo nobody reads, until the program is stuck in a write.
     PtyProcess& process = terminal.process();
-    const std::string keys(4096, 'a');
-    const auto give_up = PtyTerminal::clock::now() + 20s;
-    // Keys that arrive together are echoed in one frame, so the frames are
-    // made large too: each new size sends the whole screen again.
-    for (int frame = 0; process.accepts_input_within(keys, 500ms); ++frame) {
-        ASSERT_LT(PtyTerminal::clock::now(), give_up) << "the program never stopped taking keys";
-        terminal.resize(240 + frame % 2, 80);
-    }
+    ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));

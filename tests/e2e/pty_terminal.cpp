@@ -1,11 +1,13 @@
 #include "tests/e2e/pty_terminal.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "codepage/utf8.hpp"
 #include "tests/support/consultation_texts.hpp"
 
 PtyTerminal::PtyTerminal(int columns, int rows)
@@ -90,6 +92,17 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row) {
         [&] { return terminal.row_text(prompt_row) == prompt && raw(terminal.modes_now()); });
 }
 
+bool stick_on_display(PtyTerminal& terminal) {
+    using namespace std::chrono_literals;
+    const std::string keys(4096, 'a');
+    const auto give_up = PtyTerminal::clock::now() + 20s;
+    for (int frame = 0; terminal.process().accepts_input_within(keys, 500ms); ++frame) {
+        if (PtyTerminal::clock::now() >= give_up) return false;
+        terminal.resize(240 + frame % 2, 80);
+    }
+    return true;
+}
+
 namespace {
 
 // The fields of /proc/PID/stat after the command's name, the state first;
@@ -118,4 +131,32 @@ double cpu_seconds(pid_t pid) {
     for (int i = 3; i <= 15 && fields >> field; ++i)
         if (i == 14 || i == 15) ticks += std::stol(field);
     return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::vector<std::string> characters(const std::string& text) {
+    std::vector<std::string> out;
+    utf8::Decoder decoder;
+    std::string character;
+    for (const char byte : text) {
+        character += byte;
+        const auto step = decoder.feed(static_cast<std::uint8_t>(byte));
+        EXPECT_TRUE(step == utf8::Decoder::Step::more || step == utf8::Decoder::Step::character)
+            << "not UTF-8: " << text;
+        if (step == utf8::Decoder::Step::more) continue;
+        out.push_back(character);
+        character.clear();
+    }
+    return out;
+}
+
+std::vector<std::string> rows_of(const std::string& utf8, int width) {
+    std::vector<std::string> rows;
+    const auto chars = characters(utf8);
+    for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
+        std::string row;
+        for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+    }
+    return rows;
 }

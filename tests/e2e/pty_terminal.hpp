@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/emulator.hpp"
 #include "tests/support/pty_process.hpp"
@@ -79,12 +80,33 @@ class PtyTerminal {
     std::string output_;
 };
 
+// A table's case named by its own `name`, for its test's name.
+struct CaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const {
+        return info.param.name;
+    }
+};
+
 // The terminal reads single keys, unechoed: the program's own modes.
 bool raw(const TerminalModes& modes);
 // The prompt on its row and the terminal raw: the program waits for the word.
 bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
 
+// Types keys whose echo nobody reads until the program takes no more, stuck
+// writing to the display. Keys that arrive together are echoed in one frame,
+// so the frames are made large too: each new size sends the whole screen
+// again. False when it still takes keys after 20 seconds.
+bool stick_on_display(PtyTerminal& terminal);
+
 // What /proc/PID/stat says of a process: its state letter (R, S, T when
 // stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
 char process_state(pid_t pid);
 double cpu_seconds(pid_t pid);
+
+// The characters of a UTF-8 text, one string each; a text that is not UTF-8
+// fails the test that asks.
+std::vector<std::string> characters(const std::string& text);
+// A text as the screen shows it from column 1 on: broken every `width`
+// characters wherever that falls, trailing blanks of each row dropped.
+std::vector<std::string> rows_of(const std::string& utf8, int width);

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <termios.h>
 
 #include <algorithm>
 #include <fstream>
@@ -46,33 +45,6 @@ const Colour white = shown_colour(15);
 
 // Wine's own start: its first start in a prefix takes seconds.
 constexpr std::chrono::milliseconds wine_timeout = 30s;
-
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    utf8::Decoder decoder;
-    std::string character;
-    for (const char byte : text) {
-        character += byte;
-        if (decoder.feed(static_cast<std::uint8_t>(byte)) == utf8::Decoder::Step::more) continue;
-        out.push_back(character);
-        character.clear();
-    }
-    return out;
-}
-
-// A text as the screen shows it from column 1 on, broken every `width`
-// characters, the trailing blanks of each row dropped.
-std::vector<std::string> rows_of(const std::string& text, int width) {
-    std::vector<std::string> rows;
-    const auto chars = characters(text);
-    for (std::size_t i = 0; i < chars.size(); i += static_cast<std::size_t>(width)) {
-        std::string row;
-        for (std::size_t j = i; j < std::min(chars.size(), i + width); ++j) row += chars[j];
-        row.erase(row.find_last_not_of(' ') + 1);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 struct Line {
     std::string text;
@@ -127,6 +99,18 @@ Launch under_wine(StdinFrom input, std::string piped, StdoutTo output = StdoutTo
     return launch;
 }
 
+// The prompt on its row, the cursor after it and the terminal raw: the
+// program waits for the word. Wine's console puts the terminal in raw mode
+// once it shows something.
+bool waiting_under_wine(PtyTerminal& terminal) {
+    return terminal.wait_for(
+        [&] {
+            return terminal.row_text(6) == prompt && terminal.cursor() == Position{1, 7} &&
+                   raw(terminal.modes_now());
+        },
+        wine_timeout);
+}
+
 struct WineCase {
     const char* name;
     std::string keys;
@@ -159,14 +143,7 @@ TEST_P(Wine, ConsultationIsShownAnsweredAndEnds) {
     const bool keyboard = c.input == StdinFrom::terminal;
     terminal.start(under_wine(c.input, keyboard ? std::string() : c.keys));
     if (keyboard) {
-        ASSERT_TRUE(terminal.wait_for(
-            [&] {
-                // Wine's console puts the terminal in raw mode once it shows something.
-                return terminal.row_text(6) == prompt && terminal.cursor() == Position{1, 7} &&
-                       (terminal.modes_now().lflag & (ICANON | ECHO)) == 0;
-            },
-            wine_timeout))
-            << terminal.dump();
+        ASSERT_TRUE(waiting_under_wine(terminal)) << terminal.dump();
         terminal.type(c.keys);
         // Alone in its console, it asks for a key on the last row.
         ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(c.rows) == press_a_key; }))
@@ -271,13 +248,7 @@ TEST(Wine, FromACommandPromptItEndsAtOnce) {
     Launch launch = under_wine(StdinFrom::terminal, {});
     launch.argv = {"/usr/bin/wine", "cmd.exe", "/c", windows_path};
     terminal.start(launch);
-    ASSERT_TRUE(terminal.wait_for(
-        [&] {
-            return terminal.row_text(6) == prompt && terminal.cursor() == Position{1, 7} &&
-                   (terminal.modes_now().lflag & (ICANON | ECHO)) == 0;
-        },
-        wine_timeout))
-        << terminal.dump();
+    ASSERT_TRUE(waiting_under_wine(terminal)) << terminal.dump();
     terminal.type("abacate\r");
     ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
     EXPECT_TRUE(WIFEXITED(terminal.exit_status()) && WEXITSTATUS(terminal.exit_status()) == 0)

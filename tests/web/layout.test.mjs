@@ -5,10 +5,10 @@
 //   node --test tests/web/layout.test.mjs   (after cmake --workflow --preset web)
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { before, describe, test } from 'node:test';
 
-import { columnsShown, launch, open, prompt, promptShown, texts } from './page.mjs';
-import { devtools, letters, untilWhole } from './reader.mjs';
+import { columnsShown, open, prompt, promptShown, texts } from './page.mjs';
+import { letters, sharedBrowser, untilWhole } from './reader.mjs';
 
 const fixed = [texts.titulo, texts.boas_vindas, texts.ajuda, prompt];
 const ended = (page) => page.waitForFunction(
@@ -24,11 +24,7 @@ const boxes = (page) => page.evaluate(() => {
 
 let browser;
 let chromium;
-before(async () => {
-  browser = await launch();
-  chromium = await devtools(browser);
-});
-after(async () => { await browser?.close(); });
+sharedBrowser((opened, cdp) => { browser = opened; chromium = cdp; });
 
 describe('phones held upright', () => {
   for (const [width, height] of [[320, 640], [360, 780], [390, 844], [412, 915]]) {

@@ -1,14 +1,27 @@
 // What the tests of the page's reach read off it, beside tests/web/page.mjs:
-// whether the browser offers Chromium's DevTools protocol, the size of the
-// letters, whether a text stands whole on the screen, and colours as WCAG
-// weighs them.
+// the browser a file's tests share and whether it offers Chromium's DevTools
+// protocol, the size of the letters, whether a text stands whole on the
+// screen, and colours as WCAG weighs them.
 
-import { rows } from './page.mjs';
+import { after, before } from 'node:test';
+
+import { launch, rows } from './page.mjs';
 
 // Emulated media, font settings and input methods come through Chromium's
 // DevTools protocol; in another browser those tests skip.
 export async function devtools(browser) {
   return !/firefox/i.test(await browser.version());
+}
+
+// One browser for a file's tests, launched before them and closed after
+// them; `opened` is handed it and whether it speaks the DevTools protocol.
+export function sharedBrowser(opened) {
+  let browser;
+  before(async () => {
+    browser = await launch();
+    opened(browser, await devtools(browser));
+  });
+  after(async () => { await browser?.close(); });
 }
 
 // The terminal's letters: their font size in CSS pixels and in device pixels.

@@ -5,10 +5,10 @@
 //   node --test tests/web/reading.test.mjs   (after cmake --workflow --preset web)
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launch, open, prompt, promptShown, rows, texts, until } from './page.mjs';
-import { contrast, deltaE2000, devtools, rgba } from './reader.mjs';
+import { open, prompt, promptShown, rows, texts, until } from './page.mjs';
+import { contrast, deltaE2000, rgba, sharedBrowser } from './reader.mjs';
 
 const desktop = { width: 1280, height: 800 };
 const black = { r: 0, g: 0, b: 0 };
@@ -62,11 +62,7 @@ const heard = (page) => page.evaluate(() => {
 
 let browser;
 let chromium;
-before(async () => {
-  browser = await launch();
-  chromium = await devtools(browser);
-});
-after(async () => { await browser?.close(); });
+sharedBrowser((opened, cdp) => { browser = opened; chromium = cdp; });
 
 describe('colours', () => {
   test('every text shown stands at 4.5:1 or more on what is behind it', async () => {

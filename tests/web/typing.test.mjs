@@ -5,10 +5,10 @@
 //   node --test tests/web/typing.test.mjs   (after cmake --workflow --preset web)
 
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launch, open, promptShown, rows, texts, until } from './page.mjs';
-import { devtools } from './reader.mjs';
+import { open, promptShown, rows, texts, until } from './page.mjs';
+import { sharedBrowser } from './reader.mjs';
 
 const desktop = { width: 1280, height: 800 };
 const ended = (page) => page.waitForFunction(
@@ -51,11 +51,7 @@ const android = (cdp) => {
 
 let browser;
 let chromium;
-before(async () => {
-  browser = await launch();
-  chromium = await devtools(browser);
-});
-after(async () => { await browser?.close(); });
+sharedBrowser((opened, cdp) => { browser = opened; chromium = cdp; });
 
 describe('an on-screen keyboard', () => {
   const cases = [

@@ -1,0 +1,20 @@
+#pragma once
+// What every backend's Session does alike: the console over its platform,
+// in fixed memory, attached for the console operations while it is open.
+// The largest screen and what the display shows of it are kept here, so
+// that nothing is allocated and nothing can fail once the display is set up.
+
+#include <optional>
+
+#include "console/model/console.hpp"
+
+namespace console::session {
+
+// Opens the console over `platform` and attaches it.
+void open(Platform& platform);
+
+// Closes the console that is open and detaches it: whether the screen was
+// shown to the end; nothing when no console was open.
+std::optional<bool> close();
+
+}  // namespace console::session
