@@ -90,9 +90,18 @@
     });
   };
   term.onData((data) => { sinceKeyDown += data; });
+  // A key the input method owns is kept from the terminal on its keypress
+  // too: that keypress can come after the composition has ended, and the
+  // terminal, which saw no keydown, would send its character as well as
+  // the text it inserts.
+  let owned = false;
   term.element.addEventListener('keydown', (event) => {
     sinceKeyDown = '';
-    if (event.keyCode === 229 || event.isComposing) event.stopImmediatePropagation();
+    owned = event.keyCode === 229 || event.isComposing;
+    if (owned) event.stopImmediatePropagation();
+  }, true);
+  term.element.addEventListener('keypress', (event) => {
+    if (owned) event.stopImmediatePropagation();
   }, true);
   for (const type of ['compositionstart', 'compositionupdate', 'compositionend']) {
     term.element.addEventListener(type, (event) => {

@@ -146,3 +146,47 @@ describe('a dead key composed inside a word', () => {
     await page.close();
   });
 });
+
+describe('a key typed while a composition is still open', () => {
+  // A key pressed before the input method has committed what it composed,
+  // as fast typing on a slow machine gets: its keydown comes while the
+  // composition is open (key code 229, or composing), the composition then
+  // ends, and only then come the key's keypress and the text it inserts.
+  // The events are dispatched in that order in one go, so that no timing of
+  // the browser's can hide it.
+  const cases = [
+    { name: 'its keydown "being composed" (229)', keyCode: 229 },
+    { name: 'its keydown with its own code, inside the composition', keyCode: 71 },
+  ];
+  for (const c of cases) {
+    test(`${c.name}: "água" echoed once, in order, and found`, async () => {
+      const page = await open(browser, desktop);
+      await promptShown(page);
+      await page.evaluate((keyCode) => {
+        const textarea = document.querySelector('.xterm-helper-textarea');
+        const send = (event) => textarea.dispatchEvent(event);
+        const composition = (type, data) => send(new CompositionEvent(type, { data, bubbles: true }));
+        const key = (type, code, composing) => send(new KeyboardEvent(type, {
+          key: 'g', code: 'KeyG', keyCode: code, which: code, charCode: type === 'keypress' ? code : 0,
+          isComposing: composing, bubbles: true, cancelable: true }));
+        composition('compositionstart', '');
+        composition('compositionupdate', '´');
+        composition('compositionupdate', 'á');
+        key('keydown', keyCode, true);
+        composition('compositionend', 'á');
+        key('keypress', 'g'.charCodeAt(0), false);
+        send(new InputEvent('input', { inputType: 'insertText', data: 'g', bubbles: true }));
+        key('keyup', keyCode, false);
+      }, c.keyCode);
+      await page.keyboard.type('ua');
+      await until(page, (r) => r[6].length >= 4, 'the echo');
+      await page.keyboard.press('Enter');
+      await ended(page);
+      const screen = await rows(page);
+      assert.equal(screen[6], 'água', 'the echo');
+      assert.equal(screen.slice(9).join(' ').replace(/\s+/g, ' ').trim()
+        .startsWith(texts.dicionario['água'].slice(0, 20)), true, 'the answer for "água"');
+      await page.close();
+    });
+  }
+});
