@@ -526,6 +526,7 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     // buffer and the program is stuck writing.
     PtyProcess& process = terminal->process();
     ASSERT_TRUE(stick_on_display(*terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(*terminal, terminal->pid()));
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
     std::string ignored;
@@ -572,6 +573,7 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // only keys that each change a cell are sure to fill it.
     PtyProcess& process = terminal.process();
     ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(terminal, terminal.pid()));
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);
     EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";
