@@ -583,7 +583,10 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // far too long to be found.
     ASSERT_TRUE(terminal.wait_for([&] { return process.unread_input() == 0; }, 20s))
         << process.unread_input() << " bytes of keys still unread";
-    terminal.type("\r");
+    // Typed while reading: keys the terminal still holds beyond what it
+    // counts as unread are echoed yet, and an echo nobody reads would hold
+    // the Enter back for good.
+    ASSERT_TRUE(terminal.type_while_reading("\r")) << "Enter not taken";
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
     expect_normal_end(terminal);
     // Written over the rows of letters that scrolled up.
