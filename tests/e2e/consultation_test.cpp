@@ -526,6 +526,7 @@ TEST(Consultation, AnEndingSignalEndsItEvenWhenNothingReadsTheDisplay) {
     // buffer and the program is stuck writing.
     PtyProcess& process = terminal->process();
     ASSERT_TRUE(stick_on_display(*terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(*terminal, terminal->pid()));
     const auto sent = PtyTerminal::clock::now();
     kill(terminal->pid(), SIGTERM);
     std::string ignored;
@@ -572,6 +573,7 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // only keys that each change a cell are sure to fill it.
     PtyProcess& process = terminal.process();
     ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(terminal, terminal.pid()));
     const double before = cpu_seconds(terminal.pid());
     std::this_thread::sleep_for(500ms);
     EXPECT_LT(cpu_seconds(terminal.pid()) - before, 0.05) << "CPU used while the display was full";
@@ -581,7 +583,10 @@ TEST(Consultation, ANonBlockingTerminalLeftUnreadIsWaitedOnUntilRead) {
     // far too long to be found.
     ASSERT_TRUE(terminal.wait_for([&] { return process.unread_input() == 0; }, 20s))
         << process.unread_input() << " bytes of keys still unread";
-    terminal.type("\r");
+    // Typed while reading: keys the terminal still holds beyond what it
+    // counts as unread are echoed yet, and an echo nobody reads would hold
+    // the Enter back for good.
+    ASSERT_TRUE(terminal.type_while_reading("\r")) << "Enter not taken";
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
     expect_normal_end(terminal);
     // Written over the rows of letters that scrolled up.

@@ -314,6 +314,7 @@ TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
     // Keys whose echo nobody reads, until the program is stuck writing it:
     // it takes no more keys.
     ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(terminal, program));
     kill(program, SIGTSTP);
     // Stopped with the display still unread, the terminal's modes back: the
     // ones the program found (a line-editing shell sets its own once it can
@@ -586,6 +587,7 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // Keys whose echo nobody reads, until the program is stuck in a write.
     PtyProcess& process = terminal.process();
     ASSERT_TRUE(stick_on_display(terminal)) << "the program never stopped taking keys";
+    ASSERT_TRUE(waits_to_write(terminal, terminal.pid()));
     // Held still, the display emptied, then ended while its write is cut.
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(terminal.pid()) == 'T'; }));

@@ -1,11 +1,18 @@
 #include "tests/e2e/pty_terminal.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "codepage/utf8.hpp"
 #include "tests/support/consultation_texts.hpp"
@@ -101,6 +108,88 @@ bool stick_on_display(PtyTerminal& terminal) {
         terminal.resize(240 + frame % 2, 80);
     }
     return true;
+}
+
+namespace {
+
+// The system call a process sleeps in and its first two arguments, as
+// /proc/PID/syscall says; the call is -1 while it runs or once it is gone.
+struct SystemCall {
+    long number = -1;
+    unsigned long long arguments[2] = {};
+    std::string line;  // as read, for a failure's message
+};
+
+SystemCall system_call(pid_t pid) {
+    SystemCall call;
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    std::getline(file, call.line);
+    std::istringstream fields(call.line);
+    std::string number;
+    std::string first;
+    std::string second;
+    if (!(fields >> number >> first >> second) ||
+        number.find_first_not_of("0123456789") != std::string::npos)
+        return call;
+    call.number = std::stol(number);
+    call.arguments[0] = std::stoull(first, nullptr, 16);
+    call.arguments[1] = std::stoull(second, nullptr, 16);
+    return call;
+}
+
+// The descriptor the call waits to write to, or -1: write's own, or the one
+// descriptor a poll waits on to become writable (read from the process's
+// memory, where its pollfd is).
+int written_descriptor(pid_t pid, const SystemCall& call) {
+    if (call.number == SYS_write) return static_cast<int>(call.arguments[0]);
+    if (call.number != SYS_ppoll || call.arguments[1] != 1) return -1;
+    const int memory =
+        open(("/proc/" + std::to_string(pid) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (memory < 0) return -1;
+    pollfd waited{-1, 0, 0};
+    const bool read_it =
+        pread(memory, &waited, sizeof waited, static_cast<off_t>(call.arguments[0])) ==
+        static_cast<ssize_t>(sizeof waited);
+    close(memory);
+    return read_it && (waited.events & POLLOUT) != 0 ? waited.fd : -1;
+}
+
+// Whether the process's descriptor is the terminal's slave.
+bool is_terminal(pid_t pid, int descriptor, int master) {
+    char slave[128] = {};
+    struct stat of_slave {};
+    struct stat of_descriptor {};
+    return ptsname_r(master, slave, sizeof slave) == 0 && stat(slave, &of_slave) == 0 &&
+           stat(("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(descriptor)).c_str(),
+                &of_descriptor) == 0 &&
+           S_ISCHR(of_descriptor.st_mode) && of_descriptor.st_rdev == of_slave.st_rdev;
+}
+
+}  // namespace
+
+::testing::AssertionResult waits_to_write(PtyTerminal& terminal, pid_t pid,
+                                          std::chrono::milliseconds timeout) {
+    const int master = terminal.process().master();
+    const auto give_up = PtyTerminal::clock::now() + timeout;
+    for (;;) {
+        // The call read on both sides of the state, so that the sleep seen
+        // is the call's own.
+        const SystemCall call = system_call(pid);
+        const int descriptor = written_descriptor(pid, call);
+        int unread_output = 0;
+        ioctl(master, FIONREAD, &unread_output);
+        const char state = process_state(pid);
+        if (state == 'S' && descriptor >= 0 && is_terminal(pid, descriptor, master) &&
+            unread_output > 0 && system_call(pid).line == call.line)
+            return ::testing::AssertionSuccess();
+        if (PtyTerminal::clock::now() >= give_up)
+            return ::testing::AssertionFailure()
+                   << "not seen waiting to write to the terminal: state " << state
+                   << ", system call \"" << call.line << "\" (write is " << SYS_write << ", ppoll "
+                   << SYS_ppoll << "), descriptor written " << descriptor << ", " << unread_output
+                   << " bytes of output unread";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // on the master side: the tests type as a user and read back the screen that
 // the user would see, and every byte the program wrote.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -98,6 +100,16 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
 // so the frames are made large too: each new size sends the whole screen
 // again. False when it still takes keys after 20 seconds.
 bool stick_on_display(PtyTerminal& terminal);
+
+// Whether the process waits, asleep, to write to the terminal's display
+// while output the test has not read fills the terminal: blocked in a
+// write to the terminal, or polling it to become writable (a display left
+// non-blocking). Seen in /proc without reading the terminal; success once
+// it holds, failure, with what was last seen, when it still does not
+// after the timeout.
+::testing::AssertionResult waits_to_write(
+    PtyTerminal& terminal, pid_t pid,
+    std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
 
 // What /proc/PID/stat says of a process: its state letter (R, S, T when
 // stopped, ...; '?' once it is gone), and the seconds of CPU it has used.
