@@ -90,7 +90,9 @@ bool PtyTerminal::wait_exit(std::chrono::milliseconds timeout) {
 }
 
 bool raw(const TerminalModes& modes) {
-    return (modes.lflag & (ICANON | ECHO)) == 0;
+    // ISIG too: a shell's line editor turns ICANON and ECHO off as well, but
+    // keeps its signal keys.
+    return (modes.lflag & (ICANON | ECHO | ISIG)) == 0;
 }
 
 bool waiting_for_word(PtyTerminal& terminal, int prompt_row) {
