@@ -89,10 +89,14 @@ bool PtyTerminal::wait_exit(std::chrono::milliseconds timeout) {
     return true;
 }
 
+bool single_keys(const TerminalModes& modes) {
+    return (modes.lflag & (ICANON | ECHO)) == 0;
+}
+
 bool raw(const TerminalModes& modes) {
-    // ISIG too: a shell's line editor turns ICANON and ECHO off as well, but
+    // ISIG too: a shell's line editor reads single keys unechoed as well, but
     // keeps its signal keys.
-    return (modes.lflag & (ICANON | ECHO | ISIG)) == 0;
+    return single_keys(modes) && (modes.lflag & ISIG) == 0;
 }
 
 bool waiting_for_word(PtyTerminal& terminal, int prompt_row) {

@@ -90,8 +90,9 @@ struct CaseName {
     }
 };
 
-// The terminal reads single keys, unechoed, with no signal keys: the
-// program's own modes.
+// The terminal reads single keys, unechoed.
+bool single_keys(const TerminalModes& modes);
+// That, with no signal keys: the program's own modes.
 bool raw(const TerminalModes& modes);
 // The prompt on its row and the terminal raw: the program waits for the word.
 bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);

@@ -99,14 +99,14 @@ Launch under_wine(StdinFrom input, std::string piped, StdoutTo output = StdoutTo
     return launch;
 }
 
-// The prompt on its row, the cursor after it and the terminal raw: the
-// program waits for the word. Wine's console puts the terminal in raw mode
-// once it shows something.
+// The prompt on its row, the cursor after it and the terminal reading single
+// keys: the program waits for the word. Wine's console sets the terminal's
+// modes itself once it shows something, its signal keys left on.
 bool waiting_under_wine(PtyTerminal& terminal) {
     return terminal.wait_for(
         [&] {
             return terminal.row_text(6) == prompt && terminal.cursor() == Position{1, 7} &&
-                   raw(terminal.modes_now());
+                   single_keys(terminal.modes_now());
         },
         wine_timeout);
 }
