@@ -49,8 +49,8 @@
 #include <vector>
 
 #include "dictionary/dicionario.hpp"
-#include "tests/support/consultation_texts.hpp"
-#include "tests/support/pty_process.hpp"
+#include "testing/consultation_texts.hpp"
+#include "testing/pty_process.hpp"
 
 #ifndef QUIRAVEL_PATH
 #define QUIRAVEL_PATH "quiravel"

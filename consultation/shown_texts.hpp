@@ -1,7 +1,7 @@
 #pragma once
 // The consultation's texts as a terminal shows them (UTF-8), taken from
 // their one definition: for the page, which takes its title and its tests'
-// expected screens from them (web/texts.cpp), and for the checks. Built
+// expected screens from them (page/texts.cpp), and for the checks. Built
 // only into those, never into the program, so strings are fine here.
 
 #include <optional>

@@ -14,8 +14,8 @@
 #include "console/model/word_reader.hpp"
 #include "consultation/tela.hpp"
 #include "fuzz/terminal_bytes.hpp"
-#include "tests/support/emulator.hpp"
-#include "tests/support/model_storage.hpp"
+#include "testing/emulator.hpp"
+#include "testing/model_storage.hpp"
 
 namespace {
 

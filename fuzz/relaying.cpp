@@ -10,8 +10,8 @@
 
 #include "console/model/console.hpp"
 #include "fuzz/terminal_bytes.hpp"
-#include "tests/support/emulator.hpp"
-#include "tests/support/played_platform.hpp"
+#include "testing/emulator.hpp"
+#include "testing/played_platform.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "fuzz/terminal_bytes.hpp"
-#include "tests/support/emulator.hpp"
-#include "tests/support/model_storage.hpp"
+#include "testing/emulator.hpp"
+#include "testing/model_storage.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;

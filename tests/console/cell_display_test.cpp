@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/model/console.hpp"
-#include "tests/support/played_platform.hpp"
+#include "testing/played_platform.hpp"
 
 namespace {
 

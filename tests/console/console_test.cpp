@@ -15,8 +15,8 @@
 #include "codepage/cp850_literal.hpp"
 #include "consultation/shown_texts.hpp"
 #include "consultation/tela.hpp"
-#include "tests/support/emulator.hpp"
-#include "tests/support/played_platform.hpp"
+#include "testing/emulator.hpp"
+#include "testing/played_platform.hpp"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "console/model/console.hpp"
 #include "consultation/tela.hpp"
-#include "tests/support/emulator.hpp"
-#include "tests/support/played_platform.hpp"
+#include "testing/emulator.hpp"
+#include "testing/played_platform.hpp"
 
 namespace {
 

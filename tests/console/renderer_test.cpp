@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/emulator.hpp"
-#include "tests/support/model_storage.hpp"
+#include "testing/emulator.hpp"
+#include "testing/model_storage.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/model_storage.hpp"
+#include "testing/model_storage.hpp"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "consultation/tela.hpp"
-#include "tests/support/model_storage.hpp"
+#include "testing/model_storage.hpp"
 
 #include <array>
 #include <string>

@@ -21,7 +21,7 @@
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "tests/e2e/pty_terminal.hpp"
-#include "tests/support/consultation_texts.hpp"
+#include "testing/consultation_texts.hpp"
 
 namespace {
 

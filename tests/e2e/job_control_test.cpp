@@ -18,7 +18,7 @@
 #include "console/model/console.hpp"
 #include "consultation/tela.hpp"
 #include "tests/e2e/pty_terminal.hpp"
-#include "tests/support/consultation_texts.hpp"
+#include "testing/consultation_texts.hpp"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "codepage/utf8.hpp"
-#include "tests/support/consultation_texts.hpp"
+#include "testing/consultation_texts.hpp"
 
 PtyTerminal::PtyTerminal(int columns, int rows)
     : process_(columns, rows),

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/emulator.hpp"
-#include "tests/support/pty_process.hpp"
+#include "testing/emulator.hpp"
+#include "testing/pty_process.hpp"
 
 class PtyTerminal {
   public:

@@ -1,4 +1,4 @@
-#include "tests/support/consultation_texts.hpp"
+#include "testing/consultation_texts.hpp"
 
 #include <string>
 

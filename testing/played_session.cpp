@@ -3,7 +3,7 @@
 
 #include "console/model/conio.hpp"
 #include "console/model/console.hpp"
-#include "tests/support/played_platform.hpp"
+#include "testing/played_platform.hpp"
 
 // The script of consultation/main.cpp, its main renamed for this library.
 int run_consultation();

@@ -1,4 +1,4 @@
-#include "tests/support/emulator.hpp"
+#include "testing/emulator.hpp"
 
 #include <algorithm>
 #include <iomanip>

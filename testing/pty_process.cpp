@@ -1,4 +1,4 @@
-#include "tests/support/pty_process.hpp"
+#include "testing/pty_process.hpp"
 
 #include <fcntl.h>
 #include <poll.h>
