@@ -15,7 +15,7 @@ export CTEST_OUTPUT_ON_FAILURE=1
 step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
 
 step "Windows edition: Debian packages"
-packages=(cmake make g++ g++-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev
+packages=(cmake make g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 googletest libgtest-dev libvterm-dev
           pkg-config zip unzip binutils-mingw-w64-x86-64 clang-tidy-14)
 missing=()
 for package in "${packages[@]}"; do
