@@ -7,6 +7,8 @@
 # compilers weigh no more than another's one test on a pseudo-terminal. Its
 # output goes to WORK/logs/NAME.log and its seconds to WORK/logs/NAME.time;
 # make shows the end of the log when it passes, all of it when it fails.
+# A check's own builds get none of this make's flags: their parallel jobs
+# are their own.
 SHELL := /bin/bash
 checks := first dev sanitize fuzz-build fuzz format lint man install orig debian nocheck \
           arm64 web windows dist $(if $(wildcard .ci/dos.sh),dos)
@@ -20,7 +22,7 @@ fuzz: fuzz-build
 debian: first dev sanitize fuzz-build install orig nocheck
 dist: orig
 
-first dev sanitize format man orig nocheck arm64 web dos debian: script = bash .ci/$@.sh
+first dev sanitize format man install orig nocheck arm64 web dos debian: script = bash .ci/$@.sh
 fuzz-build: script = bash .ci/fuzz.sh build
 fuzz: script = bash .ci/fuzz.sh run
 lint: script = bash .ci/lint.sh
@@ -29,7 +31,7 @@ dist: script = bash .ci/dist.sh $(WORK)/dist $(WORK)/orig/out/quiravel-$(file <V
 
 $(checks):
 	@mkdir -p $(WORK)/logs $(WORK)/$@; log=$(WORK)/logs/$@.log; start=$$(date +%s); \
-	if WORK=$(WORK)/$@ setsid -w $(script) >$$log 2>&1 </dev/null; then \
+	if env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL WORK=$(WORK)/$@ setsid -w $(script) >$$log 2>&1 </dev/null; then \
 	    echo $$(( $$(date +%s) - start )) >$(WORK)/logs/$@.time; \
 	    printf '\n==> %s passed in %d s; the end of its log:\n' $@ $$(cat $(WORK)/logs/$@.time); \
 	    tail -n 30 $$log; \
