@@ -16,7 +16,7 @@
 source .ci/lib.sh
 version=$(cat VERSION)
 changelog_version=$(dpkg-parsechangelog -S Version)
-news_version=$(sed -n 's/^quiravel \([0-9][0-9.]*\)$/\1/p' NEWS | head -n 1)
+news_version=$(sed -n 's/^quiravel \([0-9][0-9.]*\), [0-9-]*$/\1/p' NEWS | head -n 1)
 [[ ${changelog_version%-*} == "$version" && $changelog_version == *-* && $news_version == "$version" ]] ||
     fail "VERSION holds $version, debian/changelog $changelog_version, NEWS $news_version"
 packages=$(realpath ..)
