@@ -3,7 +3,7 @@
 #   bash .ci/dist.sh WORK [ORIG]
 # In WORK: makes the release of the commit checked out with
 # `cmake --workflow --preset dist` in a fresh clone, checks its files and
-# sums, that the tarball holds exactly the commit's files (and is the same
+# sums, that the tarball holds exactly the commit's files but debian/ (and is the same
 # bytes as ORIG, the Debian orig tarball, when given), that the zips hold
 # their files sorted under one folder, and that the README's first command
 # works in the tarball unpacked in a new folder (fed "abacate", the program
@@ -39,8 +39,8 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(awk '{ print $2 }' "$dist/SHA256
     fail "SHA256SUMS does not list the release's files, sorted"
 (cd "$dist" && sha256sum -c SHA256SUMS)
 
-diff <(git ls-files | sed "s|^|$name/|" | sort) <(tar -tzf "$dist/$name.tar.gz" | grep -v '/$' | sort) ||
-    fail "$name.tar.gz holds other files than the commit (above: - commit, + tarball)"
+diff <(git ls-files ':!debian' | sed "s|^|$name/|" | sort) <(tar -tzf "$dist/$name.tar.gz" | grep -v '/$' | sort) ||
+    fail "$name.tar.gz holds other files than the commit's but debian/ (above: - commit, + tarball)"
 if [[ -n $orig ]]; then
     cmp "$orig" "$dist/$name.tar.gz"
     echo "the Debian orig tarball is the release's: $orig"

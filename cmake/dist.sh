@@ -4,7 +4,7 @@
 #   bash cmake/dist.sh OUT WORK       the whole release in OUT, its builds in WORK
 #   bash cmake/dist.sh --source OUT   the source tarball alone (the Debian orig)
 # From the commit alone (uncommitted changes are named and left out), OUT gets
-#   quiravel-VERSION.tar.gz        the commit's files, under quiravel-VERSION/
+#   quiravel-VERSION.tar.gz        the commit's files but debian/ (.gitattributes), under quiravel-VERSION/
 #   quiravel-VERSION.html          the page as one file
 #   quiravel-VERSION-site.zip      the page's site folder, under quiravel-VERSION-site/
 #   quiravel-VERSION-win64.zip     the Windows console edition
