@@ -80,14 +80,11 @@ zip_folder "$out/$name-site.zip" "$tree/build/web/site" "$name-site"
 preset windows
 cp "$tree/build/windows/$name-win64.zip" "$out/"
 
-# The DOS edition, where this commit has its preset: build/dos/QUIRAVEL.COM,
-# with the files of packaging/dos/ beside it.
+# The DOS edition, where this commit has its preset: the zip that its
+# workflow makes, as the Windows one.
 if grep -q '"name": "dos"' "$tree/CMakePresets.json"; then
     preset dos
-    mkdir -p "$work/dos"
-    cp "$tree/build/dos/QUIRAVEL.COM" "$work/dos/"
-    [[ ! -d $tree/packaging/dos ]] || cp -R "$tree/packaging/dos/." "$work/dos/"
-    zip_folder "$out/$name-dos.zip" "$work/dos" "$name-dos"
+    cp "$tree/build/dos/$name-dos.zip" "$out/"
 fi
 
 (cd "$out" && ls | sort | grep -vx SHA256SUMS | xargs sha256sum -- >SHA256SUMS)
