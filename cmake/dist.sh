@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The release of the commit checked out; `cmake --workflow --preset dist`
 # runs it, and so can anyone, from any folder:
-#   bash cmake/dist.sh OUT WORK       the whole release in OUT, its builds in WORK
-#   bash cmake/dist.sh --source OUT   the source tarball alone (the Debian orig)
+#   bash cmake/dist.sh OUT WORK       the whole release in OUT, its builds in
+#                                     WORK, both emptied first
+#   bash cmake/dist.sh --source OUT   the source tarball alone, into OUT (the
+#                                     Debian package's orig)
 # From the commit alone (uncommitted changes are named and left out), OUT gets
 #   quiravel-VERSION.tar.gz        the commit's files but debian/ (.gitattributes), under quiravel-VERSION/
 #   quiravel-VERSION.html          the page as one file
@@ -20,6 +22,7 @@ set -euo pipefail
 source_only=false
 [[ ${1:-} == --source ]] && source_only=true && shift
 out=$(realpath -m "$1")
+$source_only || work=$(realpath -m "$2")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 version=$(cat VERSION)
 name=quiravel-$version
@@ -37,18 +40,16 @@ fi
 # keeps local time, so the zone is fixed too.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C
-rm -rf "$out"
+$source_only || rm -rf "$out" "$work"
 mkdir -p "$out"
 
-# The source: exactly the commit's files, their modes as git records them
+# The source: exactly the commit's files (but debian/), their modes as git records them
 # (tar.umask fixed, whatever the user's git configuration says).
 git -c tar.umask=0022 archive --format=tar --prefix="$name/" "$commit" | gzip -9n >"$out/$name.tar.gz"
 if $source_only; then
     echo "dist: $out/$name.tar.gz"
     exit 0
 fi
-work=$(realpath -m "$2")
-rm -rf "$work"
 mkdir -p "$work"
 tar -xzf "$out/$name.tar.gz" -C "$work"
 tree=$work/$name
