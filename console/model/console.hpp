@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/model/bounds.hpp"
 #include "console/model/key_decoder.hpp"
 #include "console/model/lifecycle.hpp"
 #include "console/model/output.hpp"
@@ -114,14 +115,15 @@ class Platform {
 
 class Console {
   public:
-    // A word is read from this many bytes of input at most (1 MiB): no
+    // A word is read from this many bytes of input at most, the edition's
+    // bound (bounds.hpp; 1 MiB on a terminal): no
     // key of the dictionary is longer than 14 characters, and a person's
     // typing, corrections and the sequences of arrow keys included, stays
     // far below it; input that never ends the word (a file of zeros, a paste
     // with no blank) ends it there, as the end of input would. The journal
     // holds the keys of that much input, so a new size lays out any word
     // again, in memory that costs nothing until keys are typed.
-    static constexpr std::size_t word_input_at_most = 1024 * 1024;
+    static constexpr std::size_t word_input_at_most = bounds::word_input_at_most;
     // The keys of a paste that go on arriving after the word are read and
     // dropped before the terminal is put back, so that none reaches the
     // shell. A paste the terminal marks (bracketed paste) is dropped up to
