@@ -16,6 +16,9 @@ checks := first dev sanitize fuzz-build fuzz format lint man install orig debian
 all: $(checks)
 
 install: first
+# One suite of end-to-end tests at a time in this tree, as their deadlines
+# were set on a machine that runs one.
+sanitize: dev
 lint: dev fuzz-build
 fuzz: fuzz-build
 # The package is built where every build of this tree is, from the orig.
