@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "codepage/cp850.hpp"
+#include "console/windows/win32.hpp"
 
 namespace console::windows {
 
@@ -53,7 +54,7 @@ Size size_of(const SMALL_RECT& rect) {
 
 bool read_window(SMALL_RECT& into) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!display_is_console || GetConsoleScreenBufferInfo(display, &info) == 0) return false;
+    if (!display_is_console || win32.GetConsoleScreenBufferInfo(display, &info) == 0) return false;
     into = info.srWindow;
     return true;
 }
@@ -69,7 +70,7 @@ void write_bytes(const char* bytes, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30));
-        if (WriteFile(display, bytes, chunk, &written, nullptr) == 0 || written == 0) {
+        if (win32.WriteFile(display, bytes, chunk, &written, nullptr) == 0 || written == 0) {
             if (first_write_error == 0) {
                 const DWORD error = GetLastError();
                 first_write_error = error != 0 ? error : ERROR_WRITE_FAULT;
@@ -85,13 +86,13 @@ void write_bytes(const char* bytes, std::size_t size) {
 // are dropped rather than left to the shell. Safe from the handler's thread.
 void put_back() {
     if (keyboard_is_console) {
-        FlushConsoleInputBuffer(keyboard);
-        SetConsoleMode(keyboard, input_mode_found);
+        win32.FlushConsoleInputBuffer(keyboard);
+        win32.SetConsoleMode(keyboard, input_mode_found);
     }
     if (display_is_console) {
-        SetConsoleMode(display, output_mode_found);
-        SetConsoleTextAttribute(display, attribute_found);
-        if (cursor_known) SetConsoleCursorInfo(display, &cursor_found);
+        win32.SetConsoleMode(display, output_mode_found);
+        win32.SetConsoleTextAttribute(display, attribute_found);
+        if (cursor_known) win32.SetConsoleCursorInfo(display, &cursor_found);
     } else {
         const HandBack bytes = hand_back(mid_write.load(), line_start.load());
         write_bytes(bytes.bytes, bytes.size);
@@ -160,21 +161,29 @@ std::size_t take_keys(std::span<std::uint8_t> into) {
 }  // namespace
 
 Win32Console::Win32Console() {
-    keyboard = GetStdHandle(STD_INPUT_HANDLE);
-    display = GetStdHandle(STD_OUTPUT_HANDLE);
-    keyboard_is_console = GetConsoleMode(keyboard, &input_mode_found) != 0;
-    keyboard_is_pipe = !keyboard_is_console && GetFileType(keyboard) == FILE_TYPE_PIPE;
-    display_is_console = GetConsoleMode(display, &output_mode_found) != 0;
+    // What an earlier console of this process left (a test makes several).
+    record_count = record_next = 0;
+    pending_repeats = 0;
+    translator = KeyTranslator{};
+    escape_alone = resized = false;
+    mid_write = false;
+    line_start = true;
+    first_write_error = 0;
+    keyboard = win32.GetStdHandle(STD_INPUT_HANDLE);
+    display = win32.GetStdHandle(STD_OUTPUT_HANDLE);
+    keyboard_is_console = win32.GetConsoleMode(keyboard, &input_mode_found) != 0;
+    keyboard_is_pipe = !keyboard_is_console && win32.GetFileType(keyboard) == FILE_TYPE_PIPE;
+    display_is_console = win32.GetConsoleMode(display, &output_mode_found) != 0;
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (display_is_console && GetConsoleScreenBufferInfo(display, &info) != 0) {
+    if (display_is_console && win32.GetConsoleScreenBufferInfo(display, &info) != 0) {
         attribute_found = info.wAttributes;
         window = info.srWindow;
     } else {
         display_is_console = false;
     }
-    cursor_known = display_is_console && GetConsoleCursorInfo(display, &cursor_found) != 0;
+    cursor_known = display_is_console && win32.GetConsoleCursorInfo(display, &cursor_found) != 0;
     phase = Phase::left_alone;
-    SetConsoleCtrlHandler(on_control, TRUE);
+    win32.SetConsoleCtrlHandler(on_control, TRUE);
 }
 
 Size Win32Console::window_size() {
@@ -190,7 +199,7 @@ bool Win32Console::interactive() {
 }
 
 std::int64_t Win32Console::now_milliseconds() {
-    return static_cast<std::int64_t>(GetTickCount64());
+    return static_cast<std::int64_t>(win32.GetTickCount64());
 }
 
 Attribute Win32Console::starting_attribute() {
@@ -198,8 +207,8 @@ Attribute Win32Console::starting_attribute() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     WORD attribute = 0;
     DWORD read = 0;
-    if (GetConsoleScreenBufferInfo(display, &info) == 0 ||
-        ReadConsoleOutputAttribute(display, &attribute, 1, info.dwCursorPosition, &read) == 0 ||
+    if (win32.GetConsoleScreenBufferInfo(display, &info) == 0 ||
+        win32.ReadConsoleOutputAttribute(display, &attribute, 1, info.dwCursorPosition, &read) == 0 ||
         read != 1)
         return static_cast<Attribute>(attribute_found & 0x7F);
     // The console's bit 7 brightens the background; the screen's would blink.
@@ -227,7 +236,7 @@ bool Win32Console::show(const Screen& screen, int first_row, int last_row) {
         SMALL_RECT area{static_cast<SHORT>(window.Left), static_cast<SHORT>(window.Top + row - 1),
                         static_cast<SHORT>(window.Left + width - 1),
                         static_cast<SHORT>(window.Top + row + rows - 2)};
-        if (WriteConsoleOutputW(display, cells,
+        if (win32.WriteConsoleOutputW(display, cells,
                                 {static_cast<SHORT>(width), static_cast<SHORT>(rows)}, {0, 0},
                                 &area) == 0) {
             if (first_write_error == 0) first_write_error = GetLastError();
@@ -235,7 +244,7 @@ bool Win32Console::show(const Screen& screen, int first_row, int last_row) {
         }
     }
     const Position cursor = screen.cursor();
-    if (SetConsoleCursorPosition(display, {static_cast<SHORT>(window.Left + cursor.column - 1),
+    if (win32.SetConsoleCursorPosition(display, {static_cast<SHORT>(window.Left + cursor.column - 1),
                                            static_cast<SHORT>(window.Top + cursor.row - 1)}) == 0) {
         if (first_write_error == 0) first_write_error = GetLastError();
         return false;
@@ -263,12 +272,12 @@ void Win32Console::restore_modes() {
 }
 
 void Win32Console::enter_raw() {
-    if (keyboard_is_console) SetConsoleMode(keyboard, raw_input_mode());
+    if (keyboard_is_console) win32.SetConsoleMode(keyboard, raw_input_mode());
     if (cursor_known) {
         // The reader sees where the word goes.
         CONSOLE_CURSOR_INFO visible = cursor_found;
         visible.bVisible = TRUE;
-        SetConsoleCursorInfo(display, &visible);
+        win32.SetConsoleCursorInfo(display, &visible);
     }
     phase = Phase::raw;
 }
@@ -287,20 +296,20 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
             const std::int64_t until = now_milliseconds() + milliseconds;
             for (;;) {
                 DWORD available = 0;
-                if (PeekNamedPipe(keyboard, nullptr, 0, nullptr, &available, nullptr) == 0) {
+                if (win32.PeekNamedPipe(keyboard, nullptr, 0, nullptr, &available, nullptr) == 0) {
                     if (GetLastError() != ERROR_BROKEN_PIPE && milliseconds == 0)
                         return Input::silence();
                     break;  // the writer gone: the read tells the end
                 }
                 if (available > 0) break;
                 if (now_milliseconds() >= until) return Input::silence();
-                Sleep(1);
+                win32.Sleep(1);
             }
         }
         // A file or a pipe: one byte at a time, so that nothing past the
         // word is taken from whoever reads the input next.
         DWORD got = 0;
-        if (ReadFile(keyboard, into.data(), 1, &got, nullptr) != 0 && got == 1)
+        if (win32.ReadFile(keyboard, into.data(), 1, &got, nullptr) != 0 && got == 1)
             return Input::keys(1);
         return Input::end();
     }
@@ -323,11 +332,11 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
         DWORD left = INFINITE;
         if (milliseconds >= 0)
             left = static_cast<DWORD>(std::max<std::int64_t>(until - now_milliseconds(), 0));
-        const DWORD waited = WaitForSingleObject(keyboard, left);
+        const DWORD waited = win32.WaitForSingleObject(keyboard, left);
         if (waited == WAIT_TIMEOUT) return Input::silence();
         if (waited != WAIT_OBJECT_0) return Input::end();
         record_next = 0;
-        if (ReadConsoleInputW(keyboard, records, static_cast<DWORD>(std::size(records)),
+        if (win32.ReadConsoleInputW(keyboard, records, static_cast<DWORD>(std::size(records)),
                               &record_count) == 0) {
             record_count = 0;
             return Input::end();
@@ -337,34 +346,34 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
 
 bool Win32Console::alone_in_console() {
     DWORD processes[2];
-    return keyboard_is_console && display_is_console && GetConsoleProcessList(processes, 2) == 1;
+    return keyboard_is_console && display_is_console && win32.GetConsoleProcessList(processes, 2) == 1;
 }
 
 void Win32Console::wait_for_key(std::wstring_view line) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(display, &info) == 0) return;
+    if (win32.GetConsoleScreenBufferInfo(display, &info) == 0) return;
     // Only a key pressed once the line is asked for counts.
-    SetConsoleMode(keyboard, raw_input_mode());
-    FlushConsoleInputBuffer(keyboard);
+    win32.SetConsoleMode(keyboard, raw_input_mode());
+    win32.FlushConsoleInputBuffer(keyboard);
     const COORD last_row{info.srWindow.Left, info.srWindow.Bottom};
     DWORD done = 0;
-    WriteConsoleOutputCharacterW(display, line.data(), static_cast<DWORD>(line.size()), last_row,
+    win32.WriteConsoleOutputCharacterW(display, line.data(), static_cast<DWORD>(line.size()), last_row,
                                  &done);
-    SetConsoleCursorPosition(display, {static_cast<SHORT>(last_row.X + done), last_row.Y});
+    win32.SetConsoleCursorPosition(display, {static_cast<SHORT>(last_row.X + done), last_row.Y});
     for (;;) {
         INPUT_RECORD record{};
         DWORD read = 0;
-        if (ReadConsoleInputW(keyboard, &record, 1, &read) == 0 || read == 0) break;
+        if (win32.ReadConsoleInputW(keyboard, &record, 1, &read) == 0 || read == 0) break;
         if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
             !modifier_alone(record.Event.KeyEvent.wVirtualKeyCode))
             break;
     }
     // A console that stays (one that another program shares after all)
     // shows the answer as it was, the cursor on its line of its own.
-    FlushConsoleInputBuffer(keyboard);
-    SetConsoleMode(keyboard, input_mode_found);
-    FillConsoleOutputCharacterW(display, L' ', done, last_row, &done);
-    SetConsoleCursorPosition(display, info.dwCursorPosition);
+    win32.FlushConsoleInputBuffer(keyboard);
+    win32.SetConsoleMode(keyboard, input_mode_found);
+    win32.FillConsoleOutputCharacterW(display, L' ', done, last_row, &done);
+    win32.SetConsoleCursorPosition(display, info.dwCursorPosition);
 }
 
 }  // namespace console::windows
