@@ -27,6 +27,8 @@ struct Win32 {
         ::WriteConsoleOutputAttribute;
     decltype(&::FillConsoleOutputCharacterW) FillConsoleOutputCharacterW =
         ::FillConsoleOutputCharacterW;
+    decltype(&::FillConsoleOutputAttribute) FillConsoleOutputAttribute =
+        ::FillConsoleOutputAttribute;
     decltype(&::FlushConsoleInputBuffer) FlushConsoleInputBuffer = ::FlushConsoleInputBuffer;
     decltype(&::ReadConsoleInputW) ReadConsoleInputW = ::ReadConsoleInputW;
     decltype(&::GetConsoleProcessList) GetConsoleProcessList = ::GetConsoleProcessList;

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
 #include <mutex>
-#include <condition_variable>
 #include <string>
 #include <vector>
 
@@ -23,8 +23,8 @@
 namespace {
 
 using console::windows::Win32;
-using console::windows::Win32Console;
 using console::windows::win32;
+using console::windows::Win32Console;
 
 HANDLE const keyboard_handle = reinterpret_cast<HANDLE>(0x10);
 HANDLE const display_handle = reinterpret_cast<HANDLE>(0x20);
@@ -95,8 +95,8 @@ Win32 played_calls() {
         return played->display_is_console ? FILE_TYPE_CHAR : played->display_type;
     };
     calls.GetConsoleMode = [](HANDLE handle, LPDWORD mode) -> BOOL {
-        const bool console = handle == keyboard_handle ? played->keyboard_is_console
-                                                       : played->display_is_console;
+        const bool console =
+            handle == keyboard_handle ? played->keyboard_is_console : played->display_is_console;
         *mode = handle == keyboard_handle ? 0x1F7 : 0x3;
         if (!console) SetLastError(ERROR_INVALID_HANDLE);
         return console ? TRUE : FALSE;
@@ -149,15 +149,22 @@ Win32 played_calls() {
         *written = count;
         return TRUE;
     };
-    calls.WriteConsoleOutputAttribute = [](HANDLE, const WORD* attributes, DWORD count,
-                                           COORD from, LPDWORD written) -> BOOL {
+    calls.WriteConsoleOutputAttribute = [](HANDLE, const WORD* attributes, DWORD count, COORD from,
+                                           LPDWORD written) -> BOOL {
         for (DWORD i = 0; i < count; ++i) played->at(from.X + i, from.Y).Attributes = attributes[i];
         *written = count;
         return TRUE;
     };
     calls.FillConsoleOutputCharacterW = [](HANDLE, WCHAR character, DWORD count, COORD from,
                                            LPDWORD written) -> BOOL {
-        for (DWORD i = 0; i < count; ++i) played->at(from.X + i, from.Y).Char.UnicodeChar = character;
+        for (DWORD i = 0; i < count; ++i)
+            played->at(from.X + i, from.Y).Char.UnicodeChar = character;
+        *written = count;
+        return TRUE;
+    };
+    calls.FillConsoleOutputAttribute = [](HANDLE, WORD attribute, DWORD count, COORD from,
+                                          LPDWORD written) -> BOOL {
+        for (DWORD i = 0; i < count; ++i) played->at(from.X + i, from.Y).Attributes = attribute;
         *written = count;
         return TRUE;
     };
@@ -212,8 +219,8 @@ Win32 played_calls() {
     calls.SetFilePointerEx = [](HANDLE, LARGE_INTEGER distance, PLARGE_INTEGER,
                                 DWORD method) -> BOOL {
         if (played->keyboard_type != FILE_TYPE_DISK || method != FILE_CURRENT) return FALSE;
-        played->input_read = static_cast<std::size_t>(
-            static_cast<LONGLONG>(played->input_read) + distance.QuadPart);
+        played->input_read =
+            static_cast<std::size_t>(static_cast<LONGLONG>(played->input_read) + distance.QuadPart);
         return TRUE;
     };
     calls.PeekNamedPipe = [](HANDLE, LPVOID into, DWORD room, LPDWORD got, LPDWORD available,
@@ -229,7 +236,8 @@ Win32 played_calls() {
             return FALSE;
         }
         const std::size_t count = std::min<std::size_t>(room, left);
-        if (into != nullptr) played->input.copy(static_cast<char*>(into), count, played->input_read);
+        if (into != nullptr)
+            played->input.copy(static_cast<char*>(into), count, played->input_read);
         if (got != nullptr) *got = static_cast<DWORD>(into != nullptr ? count : 0);
         if (available != nullptr) *available = static_cast<DWORD>(left);
         return TRUE;
@@ -328,6 +336,7 @@ TEST_F(PlayedConsole, TheScreenIsWrittenInTheWindowAsCells) {
     bool shown = false;
     EXPECT_EQ(consult(platform, &shown), "\xA0gua");  // code page 850
     EXPECT_TRUE(shown);
+    EXPECT_EQ(system.bytes_written, "") << "bytes sent to a console's buffer";
     EXPECT_EQ(system.text(10, 0, 9), L"Quiravel ");
     EXPECT_EQ(system.text(16, 0, 5), L"\u00e1gua ");
     EXPECT_EQ(system.text(19, 0, 21), L"Maduro: prosperidade.");
@@ -378,7 +387,7 @@ TEST_F(PlayedConsole, ANewWindowSizeIsLaidOutAgain) {
 // the word go with the answer's frame, from their row 7 to the answer's
 // row 10.
 TEST_F(PlayedConsole, OnlyTheRowsThatChangedAreWritten) {
-    system.batches = {typed(L"a"), {}, typed(L"b\r")};
+    system.batches = {{}, typed(L"a"), {}, typed(L"b\r")};
     Win32Console platform;
     consult(platform);
     std::vector<std::pair<int, int>> rows;
@@ -395,14 +404,14 @@ TEST_F(PlayedConsole, OnlyTheRowsThatChangedAreWritten) {
 }
 
 TEST_F(PlayedConsole, AfterARefusedWriteEveryRowIsWrittenAgain) {
-    system.batches = {typed(L"a"), {}, typed(L"b"), {}, typed(L"\r")};
+    system.batches = {{}, typed(L"a"), {}, typed(L"b"), {}, typed(L"\r")};
     system.cell_writes_before_refusing = 1;  // the echo of "a"
     Win32Console platform;
     bool shown = true;
     consult(platform, &shown);
     ASSERT_GE(system.areas_written.size(), 3U);
     EXPECT_EQ(system.areas_written[2].Top, 0);
-    EXPECT_EQ(system.areas_written.back().Bottom, 24);
+    EXPECT_EQ(system.areas_written[2].Bottom, 24);
     EXPECT_EQ(system.text(6, 0, 3), L"ab ");
     EXPECT_FALSE(shown) << "a refused write is a failure";
     EXPECT_EQ(platform.write_error(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
@@ -528,8 +537,7 @@ void PrintTo(const InputCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class InputThatIsNoConsole : public PlayedConsole,
-                             public ::testing::WithParamInterface<InputCase> {
+class InputThatIsNoConsole : public PlayedConsole, public ::testing::WithParamInterface<InputCase> {
   protected:
     void SetUp() override {
         PlayedConsole::SetUp();
