@@ -428,7 +428,8 @@ void Win32Console::wait_for_key(std::wstring_view line) {
     // In the console's own colours, not in those the screen left on the row,
     // which are put back afterwards.
     WORD attributes[160];
-    const DWORD width = static_cast<DWORD>(info.srWindow.Right - info.srWindow.Left + 1);
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    const auto width = static_cast<DWORD>(std::max(columns, 0));
     const DWORD size = std::min(
         {static_cast<DWORD>(line.size()), width, static_cast<DWORD>(std::size(attributes))});
     DWORD kept = 0;
