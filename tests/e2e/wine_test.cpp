@@ -204,28 +204,21 @@ INSTANTIATE_TEST_SUITE_P(
         WineCase{"window_of_40_by_12", "abacate\r", "abacate", "abacate", 40, 12},
         WineCase{"keys_from_a_file", "abacate\n", "abacate", "abacate", 80, 25, StdinFrom::pipe}));
 
+// A display that cannot be written: status 1 and one line that says why,
+// a full device, or a pipe whose reader is gone (wine says
+// ERROR_PIPE_NOT_CONNECTED for it).
 TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
-    PtyTerminal terminal(80, 25);
-    terminal.start(under_wine(StdinFrom::dev_null, {}, StdoutTo::dev_full));
-    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
-    ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
-    EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
-    EXPECT_EQ(terminal.row_text(1),
-              std::string(console::write_failure) + "não há espaço no dispositivo")
-        << terminal.dump();
-}
-
-// Standard output a pipe whose reader is gone (wine says
-// ERROR_PIPE_NOT_CONNECTED): the line says so.
-TEST(Wine, AReaderGoneIsTold) {
-    PtyTerminal terminal(80, 25);
-    terminal.start(under_wine(StdinFrom::dev_null, {}, StdoutTo::closed_pipe));
-    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
-    ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
-    EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
-    EXPECT_EQ(terminal.row_text(1),
-              std::string(console::write_failure) + "quem lia a saída padrão a fechou")
-        << terminal.dump();
+    for (const auto& [output, why] :
+         {std::pair{StdoutTo::dev_full, "não há espaço no dispositivo"},
+          std::pair{StdoutTo::closed_pipe, "quem lia a saída padrão a fechou"}}) {
+        PtyTerminal terminal(80, 25);
+        terminal.start(under_wine(StdinFrom::dev_null, {}, output));
+        ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+        ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
+        EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1) << why;
+        EXPECT_EQ(terminal.row_text(1), std::string(console::write_failure) + why)
+            << terminal.dump();
+    }
 }
 
 // Ctrl-C, which reaches a wine program as the terminal's signal, ends the
