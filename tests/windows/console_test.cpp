@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <string>
@@ -45,11 +46,13 @@ struct System {
     std::vector<SMALL_RECT> areas_written;
     int cell_writes_before_refusing = -1;
     std::string bytes_written;  // to a display that is no console
-    // A display nobody reads: a write waits until `release`.
+    // A display nobody reads: a write waits until `release`, then fails as
+    // the reader goes.
     bool writes_wait = false;
     std::mutex mutex;
     std::condition_variable released;
     bool release = false;
+    int writes_waiting = 0;
 
     // The keyboard: batches of key events, one for each read; an empty
     // batch is a pause, as between a person's keys.
@@ -244,9 +247,15 @@ Win32 played_calls() {
     };
     calls.WriteFile = [](HANDLE, LPCVOID bytes, DWORD count, LPDWORD written,
                          LPOVERLAPPED) -> BOOL {
-        if (played->writes_wait) {
-            std::unique_lock lock(played->mutex);
-            played->released.wait(lock, [] { return played->release; });
+        System* const self = played;  // the test may have ended when it returns
+        if (self->writes_wait) {
+            std::unique_lock lock(self->mutex);
+            ++self->writes_waiting;
+            self->released.wait(lock, [self] { return self->release; });
+            --self->writes_waiting;
+            self->released.notify_all();
+            SetLastError(ERROR_NO_DATA);
+            return FALSE;
         }
         played->bytes_written.append(static_cast<const char*>(bytes), count);
         *written = count;
@@ -289,10 +298,13 @@ class PlayedConsole : public ::testing::Test {
     }
     void TearDown() override {
         {
-            std::lock_guard lock(system.mutex);
+            // A write still waiting, on a thread of the handler's, ends first.
+            std::unique_lock lock(system.mutex);
             system.release = true;
+            system.released.notify_all();
+            system.released.wait_for(lock, std::chrono::seconds(10),
+                                     [this] { return system.writes_waiting == 0; });
         }
-        system.released.notify_all();
         win32 = saved_;
         played = nullptr;
     }
@@ -518,8 +530,8 @@ TEST_F(PlayedConsole, TheControlHandlerDoesNotWaitForADisplayNobodyReads) {
     if (!returned) {
         std::lock_guard lock(system.mutex);
         system.release = true;
+        system.released.notify_all();
     }
-    system.released.notify_all();
     EXPECT_TRUE(returned) << "the handler waits for the display";
     EXPECT_EQ(handled.get(), FALSE);
 }
