@@ -312,7 +312,7 @@ class PlayedConsole : public ::testing::Test {
     // A consultation's screen in short: a clear in red, a line of text, the
     // word read on row 7, an answer on row 10.
     std::string consult(Win32Console& platform, bool* shown = nullptr) {
-        console::Console console(platform, storage_.cells, storage_.shown);
+        console::Console console(platform, storage_.spans());
         char word[16];
         console.textcolor(4);
         console.clrscr();
