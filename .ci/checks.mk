@@ -1,5 +1,5 @@
 # The checks of .ci/run, one target each, a script of .ci/ each:
-#   make -f .ci/checks.mk -j -O WORK=DIR [CHECKS=...]
+#   make -f .ci/checks.mk -j -O WORK=DIR [CHECK...]
 # run in the fresh clone. A check's prerequisites are the checks whose
 # builds it uses in that clone, or whose files it compares; the rest run side
 # by side. Each runs in a session of its own (setsid), which the kernel
