@@ -5,7 +5,7 @@
 # `cmake --workflow --preset dist` in a fresh clone, checks its files and
 # sums, that the tarball holds exactly the commit's files but debian/ (and is the same
 # bytes as ORIG, the Debian orig tarball, when given), that the zips hold
-# their files sorted under one folder, and that the README's first command
+# their files sorted under one folder (DOS's at its top), and that the README's first command
 # works in the tarball unpacked in a new folder (fed "abacate", the program
 # answers the interpretation that the README shows); then makes it again
 # in another clone, at another path, from files of other times, under
@@ -46,12 +46,15 @@ if [[ -n $orig ]]; then
     echo "the Debian orig tarball is the release's: $orig"
 fi
 
+# Each zip's files under the folder named after it, but DOS's: DOS names
+# (8.3, capitals) at its top.
 for zip in "$dist"/*.zip; do
     unzip -tq "$zip"
     top=$(basename "$zip" .zip)
     unzip -Z1 "$zip" | LC_ALL=C sort -c || fail "$zip: its entries are not sorted"
-    if unzip -Z1 "$zip" | grep -v "^$top/"; then
-        fail "$zip holds the files above outside $top/"
+    [[ $zip == *-dos.zip ]] && pattern='^[A-Z0-9_]{1,8}(\.[A-Z0-9_]{1,3})?$' || pattern="^$top/"
+    if unzip -Z1 "$zip" | grep -Ev "$pattern"; then
+        fail "$zip holds the files above outside $pattern"
     fi
 done
 
