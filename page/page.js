@@ -60,7 +60,9 @@
   const share = quiravelShare(term, document.getElementById('compartilhar'),
     document.getElementById('copiado'));
 
-  let run = null;  // the platform of the program running, until it ends
+  let run = null;     // the platform of the program running, until it ends
+  let replay = null;  // after the end, the same consultation run again at a new size
+  let done = null;    // the platform of the consultation that has ended
 
   // Keys and text as they arrive from a keyboard, an input method, an
   // on-screen keyboard or dictation, each character once and in order.
@@ -124,9 +126,18 @@
     sinceKeyDown = '';
   });
 
-  // After the answer the screen is read, not typed on: Tab leaves it for
-  // the buttons, and an on-screen keyboard stays down.
-  term.attachCustomKeyEventHandler((event) => run !== null || event.key !== 'Tab');
+  // The browser's own keys for the clipboard: Ctrl+V pastes (the text
+  // reaches the program as typed), and Ctrl+C copies what the mouse
+  // selected; without a selection Ctrl+C is the terminal's, as it is on
+  // one. After the answer the screen is read, not typed on: Tab leaves it
+  // for the buttons, and an on-screen keyboard stays down.
+  term.attachCustomKeyEventHandler((event) => {
+    const control = event.ctrlKey && !event.altKey && !event.metaKey;
+    const key = event.key.toLowerCase();
+    if (control && key === 'v') return false;
+    if (control && key === 'c' && term.hasSelection()) return false;
+    return run !== null || event.key !== 'Tab';
+  });
 
   // What a screen reader hears: each line the program writes, as a line of
   // its own, in a polite live region of the page's own, which a move of the
@@ -148,7 +159,7 @@
   const screenLines = () => {
     const buffer = term.buffer.active;
     const lines = [];
-    let cursorLine = -1;
+    let wordLine = -1;
     let goesOn = false;
     for (let y = 0; y < term.rows; ++y) {
       const row = buffer.getLine(buffer.viewportY + y);
@@ -160,33 +171,37 @@
       } else {
         lines.push(text);
       }
-      if (y === buffer.cursorY) cursorLine = lines.length - 1;
+      if (y === quiravelWordRow) wordLine = lines.length - 1;
       goesOn = row.getCell(term.cols - 1)?.getChars() !== '';
     }
-    return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), cursorLine };
+    return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), wordLine };
   };
   const known = new Set();
-  let typedAt = -1;  // the line the keys were echoed on
   const hear = () => {
-    if (relaying) return;
-    const { lines, cursorLine } = screenLines();
-    if (run !== null) typedAt = cursorLine;
+    hearing = null;
+    if (relaying || replay !== null) return;
+    const { lines, wordLine } = screenLines();
     lines.forEach((line, index) => {
       const key = line.replace(/ /g, '');
       if (key === '' || known.has(key)) return;
       known.add(key);
-      if (index === (run !== null ? cursorLine : typedAt)) return;
+      // The word's row echoes the reader's own keys.
+      if (index === wordLine) return;
       const said = document.createElement('div');
       said.textContent = line;
       heard.append(said);
     });
   };
   // A moment after the writes, so that the program's last lines wait for
-  // the end, and the focus to settle on the button (below).
+  // the end, and the focus to settle on the button (below); while the
+  // reader types, no later than that moment after the first of them.
   let hearing = null;
   const hearSoon = (delay) => {
     clearTimeout(hearing);
     hearing = setTimeout(hear, delay);
+  };
+  const hearWithin = (delay) => {
+    if (hearing === null) hearing = setTimeout(hear, delay);
   };
   // Between a new width and the program's screen laid out for it, the rows
   // are the old layout's at the new width, cut where no text is: nothing to
@@ -194,7 +209,7 @@
   let relaying = false;
   term.onWriteParsed(() => {
     relaying = false;
-    if (run !== null) hearSoon(100);
+    if (run !== null) hearWithin(100);
   });
 
   // The cell's size in CSS pixels at the terminal's font size.
@@ -222,21 +237,20 @@
     const style = getComputedStyle(main);
     const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
     const gap = parseFloat(style.rowGap) || 0;
-    // The layout viewport, which content wider than it cannot widen.
+    // The width inside the page's scrollbar, where one is drawn (the
+    // root's clientWidth counts the gutter in Chromium).
     const page = document.documentElement;
-    const width = page.clientWidth - padding;
+    const width = main.clientWidth - padding;
     const version = document.getElementById('versao');
     const height = page.clientHeight - padding - actions.offsetHeight - version.offsetHeight - 2 * gap;
     const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
     const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
     const byHeight = height / (rows * per.height);
-    let wanted = run ? columns : term.cols;
+    let wanted = columns;
     let size = Math.min(widest(wanted), byHeight);
     if (size < reading) {
-      if (run) {
-        const fitting = Math.floor(width / (reading * per.width));
-        wanted = Math.max(fewestColumns, Math.min(columns, fitting));
-      }
+      const fitting = Math.floor(width / (reading * per.width));
+      wanted = Math.max(fewestColumns, Math.min(columns, fitting));
       // Too low for the reader's size: the page scrolls down instead.
       size = Math.min(widest(wanted), Math.max(reading, byHeight));
     }
@@ -250,9 +264,14 @@
     }
     if (wanted !== term.cols) {
       term.resize(wanted, rows);
-      if (run) {
+      const live = run ?? replay;
+      if (live) {
         relaying = true;
-        run.resized();
+        live.resized();
+      } else if (done) {
+        // After the end: the same screen, as the consultation would have
+        // laid it out at this size.
+        runAgain();
       }
     }
     // Narrower than 80, as on a phone, the screen stands at the top, above
@@ -293,31 +312,8 @@
   const bytes = Uint8Array.from(atob(quiravelWasm), (c) => c.charCodeAt(0));
   const compiled = WebAssembly.compile(bytes);
 
-  const start = () => {
-    again.disabled = true;
-    share.withdraw();
-    clearTimeout(hearing);
-    heard.replaceChildren();
-    known.clear();
-    typedAt = -1;
-    term.textarea.readOnly = false;
-    box.classList.remove('ended');
-    const platform = quiravelPlatform(term, () => {
-      run = null;
-      again.disabled = false;
-      share.offer();
-      term.textarea.readOnly = true;
-      // Nobody types any more: no cursor, steady or hollow (page.css).
-      box.classList.add('ended');
-      again.focus();
-      // The last lines are heard once the focus has moved and the button's
-      // name is said, so that neither cuts the other.
-      clearTimeout(hearing);
-      term.write('', () => hearSoon(250));
-    });
-    run = platform;
-    fit();
-    term.focus();
+  // The program on `platform`, a fresh instance.
+  const launch = (platform) => {
     createQuiravel({
       quiravel: platform,
       instantiateWasm: (imports, receive) => {
@@ -327,6 +323,61 @@
         return {};
       },
     }).catch((error) => console.error(error));
+  };
+
+  // The answer's rows in the window, the first of them at least, where a
+  // low window cannot hold them with the buttons.
+  const answerInView = () => {
+    const shown = [...term.element.querySelectorAll('.xterm-rows > div')]
+      .slice(quiravelAnswerRow).filter((row) => row.textContent.trim() !== '');
+    if (shown.length === 0) return;
+    const top = shown[0].getBoundingClientRect().top;
+    const bottom = shown[shown.length - 1].getBoundingClientRect().bottom;
+    const by = top < 0 ? top : Math.min(top, Math.max(0, bottom - innerHeight));
+    if (by !== 0) window.scrollBy(0, by);
+  };
+
+  const runAgain = () => {
+    replay?.abandon();
+    const platform = quiravelPlatform(term, () => {
+      replay = null;
+    }, done.typed());
+    replay = platform;
+    launch(platform);
+  };
+
+  const start = () => {
+    again.disabled = true;
+    share.withdraw();
+    clearTimeout(hearing);
+    hearing = null;
+    heard.replaceChildren();
+    known.clear();
+    replay?.abandon();
+    replay = null;
+    done = null;
+    term.textarea.readOnly = false;
+    box.classList.remove('ended');
+    const platform = quiravelPlatform(term, () => {
+      run = null;
+      done = platform;
+      again.disabled = false;
+      share.offer();
+      term.textarea.readOnly = true;
+      // Nobody types any more: no cursor, steady or hollow (page.css).
+      box.classList.add('ended');
+      // The focus on the button, the answer kept in sight.
+      again.focus({ preventScroll: true });
+      answerInView();
+      // The last lines are heard once the focus has moved and the button's
+      // name is said, so that neither cuts the other.
+      clearTimeout(hearing);
+      term.write('', () => hearSoon(250));
+    });
+    run = platform;
+    fit();
+    term.focus();
+    launch(platform);
   };
 
   again.addEventListener('click', start);

@@ -51,22 +51,30 @@ export function firefoxPath() {
 }
 
 // The browser, headless, with a profile of its own that goes with it.
-export async function launch() {
+// `scrollbars`: classic scrollbars drawn, taking their room, as on most
+// desktops (puppeteer hides Chromium's; Firefox's on GTK overlay the page).
+// `firefox`: preferences of Firefox's own (the reader's settings that
+// Chromium takes through its DevTools protocol).
+export async function launch({ scrollbars = false, firefox = {} } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `quiravel-${browserName}-`));
   let browser;
   if (browserName === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: firefoxPath(), headless: true, userDataDir: profile,
       defaultViewport: null,
-      // The clipboard read back without the paste prompt a reader would see.
-      extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
+      extraPrefsFirefox: {
+        // The clipboard read back without the paste prompt a reader would see.
+        'dom.events.testing.asyncClipboard': true,
+        ...(scrollbars ? { 'widget.gtk.overlay-scrollbars.enabled': false } : {}),
+        ...firefox,
+      },
     });
   } else {
     const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-      defaultViewport: null });
+      defaultViewport: null, ignoreDefaultArgs: scrollbars ? ['--hide-scrollbars'] : [] });
   }
   const close = browser.close.bind(browser);
   browser.close = async () => {
