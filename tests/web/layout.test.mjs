@@ -70,6 +70,28 @@ describe('desktop windows with scrollbars drawn', () => {
   }
 });
 
+describe('small phones held sideways', () => {
+  for (const [width, height] of [[568, 320], [640, 360]]) {
+    test(`${width} x ${height}: the focus on the button after the answer, the answer kept in view`, async () => {
+      const page = await open(browser, { width, height, isMobile: true, hasTouch: true,
+        deviceScaleFactor: 2 });
+      await promptShown(page);
+      await page.keyboard.type('abacate\r');
+      await ended(page);
+      await new Promise((r) => setTimeout(r, 300));
+      const shown = await page.evaluate((from) => {
+        const lines = [...document.querySelectorAll('.xterm-rows > div')].slice(from)
+          .filter((row) => row.textContent.trim() !== '').map((row) => row.getBoundingClientRect());
+        return { focus: document.activeElement.id, top: lines[0].top,
+          bottom: lines[lines.length - 1].bottom, height: innerHeight };
+      }, 9);
+      assert.equal(shown.focus, 'nova');
+      assert.ok(shown.top >= 0 && shown.bottom <= shown.height, `the answer from ${shown.top} to ${shown.bottom} px`);
+      await page.close();
+    });
+  }
+});
+
 describe('a new size after the answer', () => {
   // The same screen, laid out as if the consultation had run at that size.
   const answer = ['abrir', texts.cabecalho, texts.dicionario.abrir];
