@@ -208,7 +208,8 @@ export function columnsShown(page, row = 4) {
 export const siteFolder = join(build, 'site');
 
 // A static web server on 127.0.0.1 alone, as any host would serve files:
-// `files` maps each address's path to the file sent for it; anything else
+// `files` maps each address's path to the file sent for it, or to
+// `{ redirect: path }` for a host that sends that address on; anything else
 // is 404. `asked` records every path asked for; `stop()` takes the server
 // off the network, open connections and all.
 export async function serve(files) {
@@ -219,6 +220,11 @@ export async function serve(files) {
     const path = new URL(request.url, 'http://host').pathname;
     asked.push(path);
     const file = files[path];
+    if (file?.redirect) {
+      response.writeHead(301, { location: file.redirect });
+      response.end();
+      return;
+    }
     if (!file) {
       response.writeHead(404, { 'content-type': 'text/plain' });
       response.end('not here');

@@ -142,45 +142,54 @@ describe('the site folder', () => {
   });
 });
 
-describe('served by a static host', () => {
-  let host;
-  before(async () => { host = await serve(siteFiles()); });
-  after(() => host?.stop());
+// The site as hosts serve it: the folder's address answered with its
+// index.html, or sent on to it.
+const hosts = [
+  { name: 'served by a static host', files: siteFiles },
+  { name: 'served by a host that sends the folder on to its index.html',
+    files: () => ({ ...siteFiles(), '/': { redirect: '/index.html' } }) },
+];
+for (const way of hosts) {
+  describe(way.name, () => {
+    let host;
+    before(async () => { host = await serve(way.files()); });
+    after(() => host?.stop());
 
-  test('the page installs and opens again with the server gone', async () => {
-    const page = await open(browser, desktop, `${host.base}/`);
-    await consult(page);
-    // The service worker in charge and every file of the site kept.
-    const kept = await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((done) => {
-          navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
-        });
-      }
-      const urls = [];
-      for (const name of await caches.keys()) {
-        for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
-      }
-      return urls.map((url) => new URL(url).pathname).sort();
-    });
-    const site = Object.keys(siteFiles()).filter((path) => path !== '/index.html' && path !== '/sw.js');
-    assert.deepEqual(kept, site.sort(), 'the cache holds the site');
-
-    await host.stop();
-    for (const address of ['/', '/index.html']) {
-      await page.goto(`${host.base}${address}`);
+    test('the page installs and opens again with the server gone', async () => {
+      const page = await open(browser, desktop, `${host.base}/`);
       await consult(page);
-    }
-    // Everything the page asked for was its own site's, and nothing failed.
-    const files = siteFiles();
-    assert.deepEqual(host.asked.filter((path) => !(path in files)), [], 'asked only for the site');
-    assert.ok(page.seen.requests.every((url) => url.startsWith(`${host.base}/`)),
-      `only its own origin: ${page.seen.requests.join(' ')}`);
-    assert.deepEqual(page.seen.errors, [], 'errors and warnings in the console');
-    await page.close();
+      // The service worker in charge and every file of the site kept.
+      const kept = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((done) => {
+            navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+          });
+        }
+        const urls = [];
+        for (const name of await caches.keys()) {
+          for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+        }
+        return urls.map((url) => new URL(url).pathname).sort();
+      });
+      const site = Object.keys(siteFiles()).filter((path) => path !== '/index.html' && path !== '/sw.js');
+      assert.deepEqual(kept, site.sort(), 'the cache holds the site');
+
+      await host.stop();
+      for (const address of ['/', '/index.html']) {
+        await page.goto(`${host.base}${address}`);
+        await consult(page);
+      }
+      // Everything the page asked for was its own site's, and nothing failed.
+      const files = siteFiles();
+      assert.deepEqual(host.asked.filter((path) => !(path in files)), [], 'asked only for the site');
+      assert.ok(page.seen.requests.every((url) => url.startsWith(`${host.base}/`)),
+        `only its own origin: ${page.seen.requests.join(' ')}`);
+      assert.deepEqual(page.seen.errors, [], 'errors and warnings in the console');
+      await page.close();
+    });
   });
-});
+}
 
 describe('a new build on the host', () => {
   let host;
