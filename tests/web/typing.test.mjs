@@ -245,4 +245,23 @@ describe('the clipboard\'s keys', () => {
     assert.equal(copied.trimEnd(), answer[0], 'the selected row copied');
     await page.close();
   });
+
+  test('a paste of 300 letters and its Enter, in one go: echoed and answered', async (t) => {
+    const host = await serve({ '/': pagePath });
+    t.after(() => host.stop());
+    await allowClipboard(browser, host.base);
+    const page = await open(browser, desktop, `${host.base}/`);
+    await promptShown(page);
+    const letters = Array.from({ length: 300 }, (_, i) => 'abcdefghij'[i % 10]).join('');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), `${letters}\r`);
+    await control(page, 'v');
+    await ended(page);
+    const screen = await rows(page);
+    // The echo from row 7, 80 to a row, until the answer's heading writes over it.
+    const echo = wrapped(letters, 80);
+    assert.deepEqual(screen.slice(6, 8), echo.slice(0, 2), 'the echo');
+    assert.ok(screen[8].startsWith(texts.cabecalho), 'the heading');
+    assert.equal(screen[9], texts.nao_encontrada, 'the answer');
+    await page.close();
+  });
 });
