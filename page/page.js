@@ -241,8 +241,11 @@
     // root's clientWidth counts the gutter in Chromium).
     const page = document.documentElement;
     const width = main.clientWidth - padding;
-    const version = document.getElementById('versao');
-    const height = page.clientHeight - padding - actions.offsetHeight - version.offsetHeight - 2 * gap;
+    // The screen's height is what the lines under it leave.
+    const under = [...main.children].filter((child) => child !== box && child.offsetParent !== null
+      && getComputedStyle(child).position !== 'absolute');
+    const height = page.clientHeight - padding
+      - under.reduce((sum, child) => sum + child.offsetHeight, 0) - under.length * gap;
     const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
     const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
     const byHeight = height / (rows * per.height);

@@ -259,6 +259,47 @@ describe('motion and the cursor', () => {
   });
 });
 
+describe('the page\'s own words', () => {
+  // A heading naming the page, and the keys told under the screen.
+  test('a heading of the first level names it, and a line tells the keys', async () => {
+    const page = await open(browser, desktop);
+    await promptShown(page);
+    const shown = await page.evaluate(() => ({
+      headings: [...document.querySelectorAll('h1')].map((h) => h.textContent.trim()),
+      text: document.body.innerText,
+    }));
+    assert.deepEqual(shown.headings, [texts.titulo]);
+    for (const key of ['Enter', 'espaço', 'Backspace']) {
+      assert.ok(shown.text.includes(key), `the keys' line names ${key}`);
+    }
+    await page.close();
+  });
+
+  test('without JavaScript it says what it is, readable, in the screen\'s letters', async () => {
+    // Chromium turns scripts off for a page; Firefox by its preference.
+    const own = chromium ? null : await launch({ firefox: { 'javascript.enabled': false } });
+    const page = await open(own ?? browser, desktop, undefined, async (p) => {
+      if (chromium) await p.setJavaScriptEnabled(false);
+    });
+    const said = await page.evaluate(() => {
+      const p = document.querySelector('noscript p, noscript + p') ?? document.querySelector('#sem-script');
+      if (!p) return null;
+      const style = getComputedStyle(p);
+      const box = p.getBoundingClientRect();
+      return { text: p.textContent, font: style.fontFamily, colour: style.color,
+        background: getComputedStyle(document.body).backgroundColor, shown: box.width > 0 && box.height > 0 };
+    });
+    assert.ok(said?.shown, 'a text shown');
+    assert.match(said.text, /Quiravel/);
+    assert.match(said.text, /sonh/, 'what it does');
+    assert.match(said.text, /JavaScript/, 'what it needs');
+    assert.match(said.font, /monospace/, `in the screen's letters: ${said.font}`);
+    assert.ok(contrast(rgba(said.colour), rgba(said.background)) >= 4.5, `${said.colour} on ${said.background}`);
+    await page.close();
+    await own?.close();
+  });
+});
+
 describe('a screen reader', () => {
   test('the input is labelled with the question', async () => {
     const page = await open(browser, desktop);
