@@ -311,18 +311,20 @@
     refit();
   }).observe(actions);
 
-  // The program, compiled once; each consultation is a fresh instance of it.
-  const bytes = Uint8Array.from(atob(quiravelWasm), (c) => c.charCodeAt(0));
-  const compiled = WebAssembly.compile(bytes);
+  // The program, compiled once; each consultation is a fresh instance of
+  // it, made at once (the module is small), so that the program writes its
+  // first screen before the page's first frame.
+  const text = atob(quiravelWasm);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  const compiled = new WebAssembly.Module(bytes);
 
   // The program on `platform`, a fresh instance.
   const launch = (platform) => {
     createQuiravel({
       quiravel: platform,
       instantiateWasm: (imports, receive) => {
-        compiled.then((module) => WebAssembly.instantiate(module, imports))
-          .then((instance) => receive(instance))
-          .catch((error) => console.error(error));
+        receive(new WebAssembly.Instance(compiled, imports));
         return {};
       },
     }).catch((error) => console.error(error));

@@ -38,7 +38,9 @@ const shownColours = (page) => page.evaluate(() => {
     if (!node.textContent.trim() || element.closest('noscript, script, style')) continue;
     const style = getComputedStyle(element);
     const box = element.getBoundingClientRect();
-    if (style.visibility !== 'visible' || box.width === 0 || box.right < 0 || box.bottom < 0) continue;
+    // Unseen: hidden, clipped to a pixel for a screen reader alone, or off the page.
+    if (style.visibility !== 'visible' || box.width <= 1 || box.height <= 1 || box.right < 0
+      || box.bottom < 0) continue;
     if (element.closest('.xterm-accessibility, .live-region, [aria-live]')) continue;
     out.push({ text: node.textContent.trim(), colour: style.color, background: behind(element) });
   }
