@@ -4,7 +4,7 @@
 // program's wait as a happening. It decides nothing: the console does.
 'use strict';
 
-// For one run of the program on `term`; `ended(status)` when it is done.
+// For one run of the program on `term`; `ended()` when it is done.
 // Given `typed` (the bytes of a run before), the run takes those as typed
 // ahead and listens to no key: the same consultation again, at the size
 // the terminal has now.
@@ -64,9 +64,9 @@ function quiravelPlatform(term, ended, typed = null) {
         };
       });
     },
-    ended: (status) => {
+    ended: () => {
       typing.dispose();
-      if (!abandoned) ended(status);
+      if (!abandoned) ended();
     },
     // The page calls it once the terminal has its new size.
     resized: () => {
