@@ -38,13 +38,20 @@
   Terminal.strings.promptLabel = box.dataset.pergunta || 'Entrada do terminal';
   Terminal.strings.tooMuchOutput = 'Texto demais de uma vez para ser lido em voz alta';
 
+  // A first guess at the font for the window (see layOut below), from a
+  // monospace cell's usual 0.6 by 1.2 of its font, so that the terminal is
+  // drawn at about its size at once rather than at 16 px and then again.
+  const reading = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+  const guess = Math.floor(4 * Math.min(1.5 * reading, Math.max(reading, Math.min(
+    (innerWidth - 32) / (columns * 0.6), (innerHeight - 120) / (rows * 1.2))))) / 4;
+
   const still = matchMedia('(prefers-reduced-motion: reduce)');
   const term = new Terminal({
     cols: columns,
     rows,
     scrollback: 0,
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontSize: guess,
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,
