@@ -38,20 +38,65 @@
   Terminal.strings.promptLabel = box.dataset.pergunta || 'Entrada do terminal';
   Terminal.strings.tooMuchOutput = 'Texto demais de uma vez para ser lido em voz alta';
 
-  // A first guess at the font for the window (see layOut below), from a
-  // monospace cell's usual 0.6 by 1.2 of its font, so that the terminal is
-  // drawn at about its size at once rather than at 16 px and then again.
-  const reading = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
-  const guess = Math.floor(4 * Math.min(1.5 * reading, Math.max(reading, Math.min(
-    (innerWidth - 32) / (columns * 0.6), (innerHeight - 120) / (rows * 1.2))))) / 4;
+  const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+
+  // The font and the columns for the window. The reader's text size (the
+  // root's font size, which the browser's text-size setting and its zoom
+  // set) is the least font while 80 columns fit at it, and half as much
+  // again the most; in between the screen fills the window. Narrower, the
+  // screen takes fewer columns at that size, down to 41, then smaller
+  // letters down to cells of 7 CSS pixels, then the page scrolls. `per` is
+  // the cell per pixel of font.
+  const plan = (per) => {
+    const main = document.querySelector('main');
+    const style = getComputedStyle(main);
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    const gap = parseFloat(style.rowGap) || 0;
+    // The width inside the page's scrollbar, where one is drawn (the
+    // root's clientWidth counts the gutter in Chromium).
+    const page = document.documentElement;
+    const width = main.clientWidth - padding;
+    // The screen's height is what the lines under it leave.
+    const under = [...main.children].filter((child) => child !== box && child.offsetParent !== null
+      && getComputedStyle(child).position !== 'absolute');
+    const height = page.clientHeight - padding
+      - under.reduce((sum, child) => sum + child.offsetHeight, 0) - under.length * gap;
+    const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
+    const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
+    const byHeight = height / (rows * per.height);
+    let wanted = columns;
+    let size = Math.min(widest(wanted), byHeight);
+    if (size < reading) {
+      const fitting = Math.floor(width / (reading * per.width));
+      wanted = Math.max(fewestColumns, Math.min(columns, fitting));
+      // Too low for the reader's size: the page scrolls down instead.
+      size = Math.min(widest(wanted), Math.max(reading, byHeight));
+    }
+    size = Math.max(narrowestCell / per.width, Math.floor(size * 4) / 4);
+    return { size, wanted, width };
+  };
+
+  // The terminal is made at the size planned from its font's cell as a
+  // line of text measures it, so that it is drawn once at about its size,
+  // not at another first (each new size draws it again).
+  const first = (() => {
+    const probe = document.createElement('span');
+    probe.textContent = 'W'.repeat(32);
+    Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'pre',
+      fontFamily, fontSize: '100px', lineHeight: 'normal' });
+    box.append(probe);
+    const line = probe.getBoundingClientRect();
+    probe.remove();
+    return plan({ width: line.width / 3200, height: line.height / 100 });
+  })();
 
   const still = matchMedia('(prefers-reduced-motion: reduce)');
   const term = new Terminal({
-    cols: columns,
+    cols: first.wanted,
     rows,
     scrollback: 0,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: guess,
+    fontFamily,
+    fontSize: first.size,
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,
@@ -233,38 +278,10 @@
     return { width: unit.width / font, height: unit.height / font };
   };
 
-  // The font and the columns for the window. The reader's text size (the
-  // root's font size, which the browser's text-size setting and its zoom
-  // set) is the least font while 80 columns fit at it, and half as much
-  // again the most; in between the screen fills the window. Narrower, the
-  // screen takes fewer columns at that size, down to 41, then smaller
-  // letters down to cells of 7 CSS pixels, then the page scrolls.
+  // The terminal laid out for the window, as planned.
   const layOut = (per) => {
     const main = document.querySelector('main');
-    const style = getComputedStyle(main);
-    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-    const gap = parseFloat(style.rowGap) || 0;
-    // The width inside the page's scrollbar, where one is drawn (the
-    // root's clientWidth counts the gutter in Chromium).
-    const page = document.documentElement;
-    const width = main.clientWidth - padding;
-    // The screen's height is what the lines under it leave.
-    const under = [...main.children].filter((child) => child !== box && child.offsetParent !== null
-      && getComputedStyle(child).position !== 'absolute');
-    const height = page.clientHeight - padding
-      - under.reduce((sum, child) => sum + child.offsetHeight, 0) - under.length * gap;
-    const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
-    const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
-    const byHeight = height / (rows * per.height);
-    let wanted = columns;
-    let size = Math.min(widest(wanted), byHeight);
-    if (size < reading) {
-      const fitting = Math.floor(width / (reading * per.width));
-      wanted = Math.max(fewestColumns, Math.min(columns, fitting));
-      // Too low for the reader's size: the page scrolls down instead.
-      size = Math.min(widest(wanted), Math.max(reading, byHeight));
-    }
-    size = Math.max(narrowestCell / per.width, Math.floor(size * 4) / 4);
+    const { size, wanted, width } = plan(per);
     if (size !== term.options.fontSize) term.options.fontSize = size;
     // The font's own rounding may still overflow by a pixel.
     for (let tries = 0; tries < 8; ++tries) {
@@ -290,12 +307,10 @@
   };
   const fit = () => {
     const scale = devicePixelRatio;
-    if (!perFont.has(scale)) {
-      // A first guess from the size the font has, then the cell measured
-      // at about the size it takes, where its rounding weighs least.
-      layOut(measured());
-      perFont.set(scale, measured());
-    }
+    // The cell measured at the size the font has, about the size it takes
+    // (the terminal was made at the size planned for the window), where
+    // its rounding weighs least.
+    if (!perFont.has(scale)) perFont.set(scale, measured());
     layOut(perFont.get(scale));
   };
 
