@@ -100,7 +100,8 @@
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,
-    screenReaderMode: true,
+    // On once the first screen is drawn (below).
+    screenReaderMode: false,
     theme: { ...palette, background: vga.black, foreground: vga.white, cursor: vga.white,
              cursorAccent: vga.black, selectionBackground: vga.white,
              selectionInactiveBackground: vga.white, selectionForeground: vga.black },
@@ -199,11 +200,20 @@
   heard.className = 'leitura';
   heard.setAttribute('aria-live', 'polite');
   box.after(heard);
-  const own = term.element.querySelector('.live-region');
-  if (own) {
-    own.removeAttribute('aria-live');
-    own.setAttribute('aria-hidden', 'true');
-  }
+  // The screen reader's copy of the rows, and its own live region (kept
+  // quiet: the page's speaks), are made once the first screen is drawn: the
+  // first frame needs only the screen, and the copy is as much to draw again.
+  let wrote = false;
+  const forReaders = term.onRender(() => {
+    if (!wrote) return;
+    forReaders.dispose();
+    term.options.screenReaderMode = true;
+    const own = term.element.querySelector('.live-region');
+    if (own) {
+      own.removeAttribute('aria-live');
+      own.setAttribute('aria-hidden', 'true');
+    }
+  });
   // The screen's lines: a text cut at the last column goes on in the next
   // row, which the terminal cannot tell (the program places every row
   // itself), so a full row goes on where the cut falls at a blank or inside
@@ -260,6 +270,7 @@
   // hear until the program has written again.
   let relaying = false;
   term.onWriteParsed(() => {
+    wrote = true;
     relaying = false;
     if (run !== null) hearWithin(100);
   });
