@@ -136,4 +136,22 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
+// An operating system command with no parameter (ESC ] 112 BEL) is taken by
+// some emulators (mlterm) for one that goes on until a ';' and swallows what
+// follows it; with its separator every emulator ends it at its BEL.
+TEST(Console, EveryOperatingSystemCommandSentCarriesItsSeparator) {
+    const console::HandBack back = console::hand_back(true, false);
+    for (const std::string_view sent : {console::take_over, std::string_view(back.bytes, back.size)}) {
+        std::size_t commands = 0;
+        for (std::size_t at = sent.find("\x1b]"); at != std::string_view::npos;
+             at = sent.find("\x1b]", at + 1)) {
+            ++commands;
+            const std::size_t after_number = sent.find_first_not_of("0123456789", at + 2);
+            ASSERT_NE(after_number, std::string_view::npos) << ::testing::PrintToString(sent);
+            EXPECT_EQ(sent[after_number], ';') << ::testing::PrintToString(sent.substr(at));
+        }
+        EXPECT_GT(commands, 0U) << ::testing::PrintToString(sent);
+    }
+}
+
 }  // namespace

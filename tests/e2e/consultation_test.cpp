@@ -598,7 +598,8 @@ struct BrokenOutputCase {
     const char* name;
     StdoutTo output;
     std::string reason;
-    StdinFrom input = StdinFrom::dev_null;  // with a keyboard, nothing is typed
+    StdinFrom input = StdinFrom::dev_null;
+    std::string typed_ahead = {};  // with a keyboard: typed before the program starts
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -613,6 +614,10 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     launch.argv = {QUIRAVEL_PROGRAM};
     launch.input = GetParam().input;
     launch.output = GetParam().output;
+    // Keys waiting before the program starts; the terminal echoes them as it
+    // takes them, in its own modes.
+    const std::string& typed = GetParam().typed_ahead;
+    terminal.type(typed);
     terminal.start(launch);
     // At once: nobody would see the word typed.
     ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
@@ -620,7 +625,13 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
     expect_modes_restored(terminal);
     // Standard error is still the terminal.
-    EXPECT_EQ(terminal.output(), std::string(console::write_failure) + GetParam().reason + "\r\n");
+    const std::string line = std::string(console::write_failure) + GetParam().reason + "\r\n";
+    if (typed.empty())
+        EXPECT_EQ(terminal.output(), line);
+    else
+        EXPECT_TRUE(terminal.output().ends_with(line)) << terminal.output();
+    // No word read: every key is the next reader's.
+    EXPECT_EQ(terminal.process().input_left(), static_cast<int>(typed.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -634,9 +645,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
                                        "quem lia a saída padrão a fechou", StdinFrom::terminal},
                       BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo", StdinFrom::terminal},
+                                       "não há espaço no dispositivo", StdinFrom::terminal,
+                                       "abacate\rsecond\r"},
                       BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
-                                       "a saída padrão está fechada", StdinFrom::terminal}),
+                                       "a saída padrão está fechada", StdinFrom::terminal,
+                                       "abacate\rsecond\r"}),
     CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------
