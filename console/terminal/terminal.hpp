@@ -42,6 +42,7 @@ class Terminal final : public Platform {
     void stop_self() override;
     void wait_for_foreground() override;
     void close() override;
+    void give_back(std::size_t count) override;
 
     // Why the first failed write failed (an errno value), 0 when none failed.
     int write_error() const;

@@ -224,7 +224,8 @@ TEST(Console, AStopThatCutsTheLastFrameShowsItAllOnceContinued) {
 
 TEST(Console, AContinueAtANewSizeWhileThePasteIsDroppedKeepsTheFinishedScreen) {
     Consultation consultation(
-        {80, 25}, {keys("abacate\rls", 10), happening(Happening::stop, {0, 0}, 5),
+        {80, 25}, {keys("abacate\rls", 10),
+                   // After a stop that could not be caught (SIGSTOP).
                    happening(Happening::continued_foreground, {40, 12}, 5), keys("x", 5)});
     EXPECT_EQ(consultation.run(), 0);
     EXPECT_EQ(consultation.screen().width(), 80);
@@ -458,10 +459,11 @@ TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
         Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
         consultation.platform.interactive_ = from_a_terminal;
         EXPECT_EQ(consultation.run(), 0);
-        // Every hand-over but the last one full: one frame, not one per read.
+        // The prompt's frame, shown before any key is read; then every
+        // hand-over but the last one full: one frame, not one per read.
         const std::size_t capacity = console::Output::capacity;
         EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
-                  consultation.platform.sent.size() / capacity + 1)
+                  consultation.platform.sent.size() / capacity + 2)
             << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
     }
 }

@@ -129,9 +129,9 @@ TEST_P(HandBack, CancelsACutSequenceAndPutsBackTheColoursThePasteMarksAndTheCurs
 INSTANTIATE_TEST_SUITE_P(
     Console, HandBack,
     ::testing::Values(
-        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"}),
+        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"},
+        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"},
+        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"}),
     [](const ::testing::TestParamInfo<HandBackCase>& info) {
         return std::string(info.param.name);
     });

@@ -143,7 +143,7 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
     // and the rows below erased in them: the shell's prompt starts on row 11,
     // and whatever the shell writes is in its own colours, on a light theme too.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(terminal->output().substr(terminal->output().size() - 12));
     expect_modes_restored(*terminal);
 }
@@ -452,7 +452,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(first_stray_byte(terminal->output()), "");
-    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -492,8 +492,8 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     const std::string& output = terminal->output();
     std::string end = output.substr(output.rfind("aba") + 3);
     if (end.starts_with('\x18')) end.erase(0, 1);
-    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07" ||
-                end == "\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07")
+    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07" ||
+                end == "\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07")
         << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
@@ -515,7 +515,7 @@ TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
     ASSERT_TRUE(terminal->running());
     kill(terminal->pid(), SIGTERM);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07");
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07");
     expect_modes_restored(*terminal);
 }
 

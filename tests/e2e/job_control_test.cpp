@@ -398,8 +398,8 @@ TEST_P(UnderAShell, WithOnlyItsOutputOnTheTerminalItWaitsInTheBackgroundAsAWrite
     ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
     program = program_child();
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
-    terminal.type("jobs\r");
-    // bash says "tty output", dash the signal's name.
+    // bash names the signal with -l, dash says "tty output".
+    terminal.type("jobs -l\r");
     ASSERT_TRUE(terminal.wait_for([&] {
         return terminal.output().find("tty output") != std::string::npos ||
                terminal.output().find("TTOU") != std::string::npos;
@@ -742,8 +742,8 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // CAN ends whatever sequence or character the cut left half sent; then
     // a line of its own, the default colours, the rows below erased. The
     // modes are back first, so the line feed may come as CR LF.
-    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07") ||
-                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
         << rest.size() << " bytes after " << cut_at;
 }
