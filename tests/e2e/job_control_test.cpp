@@ -392,6 +392,50 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItI
     EXPECT_TRUE(shell_modes_back());
 }
 
+TEST_P(UnderAShell, AStopWhileTheLastFrameIsStuckShowsItWholeOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    terminal.wait_until_quiet();
+    // The display full before the word: the answer's frame waits to be written.
+    ASSERT_TRUE(fill_display(terminal));
+    terminal.type("abacate\r");
+    ASSERT_TRUE(waits_to_write(terminal, program)) << (terminal.wait_until_quiet(), terminal.dump());
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate") << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    terminal.type("echo status_$?\r");
+    EXPECT_TRUE(shell_printed("status_0", 11)) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // A paste that goes on after the word: the program drops its rest,
+    // waiting for its end mark, while the display is filled.
+    terminal.start_paste();
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(10) == abacate; }))
+        << terminal.dump();
+    terminal.type("x");
+    ASSERT_TRUE(fill_display(terminal));
+    terminal.end_paste();
+    ASSERT_TRUE(waits_to_write(terminal, program));
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    const std::size_t stopped = terminal.output().size();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    // Pastes unmarked again and the cursor's colour given back, after the fg.
+    EXPECT_NE(terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped), std::string::npos)
+        << ::testing::PrintToString(terminal.output().substr(stopped));
+    EXPECT_TRUE(shell_modes_back());
+}
+
 TEST_P(UnderAShell, WithOnlyItsOutputOnTheTerminalItWaitsInTheBackgroundAsAWriter) {
     ASSERT_NO_FATAL_FAILURE(start_shell());
     terminal.type(std::string(QUIRAVEL_PROGRAM) + " </dev/null &\r");
