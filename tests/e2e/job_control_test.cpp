@@ -482,10 +482,12 @@ TEST_P(UnderAShell, ItsOutputThroughAPipeIsLaidOutAtTheTerminalsWidth) {
     terminal.type(std::string(QUIRAVEL_PROGRAM) + " | cat\r");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(6) == prompt; }))
         << terminal.dump();
-    terminal.type("abacate\r");
-    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
-    // The longest row of the answer, at 100 columns rather than 80.
-    EXPECT_EQ(terminal.row_text(10), abacate.substr(0, 100)) << terminal.dump();
+    // The longest answer, broken at 100 columns rather than 80.
+    terminal.type("abrir\r");
+    const std::vector<std::string> rows = rows_of(interpretation_of("abrir").value_or("?"), 100);
+    ASSERT_TRUE(prompt_below(10 + static_cast<int>(rows.size()))) << terminal.dump();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(terminal.row_text(10 + static_cast<int>(row)), rows[row]) << terminal.dump();
     EXPECT_TRUE(shell_modes_back());
 }
 
@@ -678,7 +680,8 @@ TEST_P(UnreadKeysAt, AreDroppedNotLeftForTheShell) {
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(becomes_stopped(terminal, terminal.pid()));
-    terminal.type(std::string(4096, 'x'));
+    // A line: what the shell, in its own modes, would take as a command.
+    terminal.type(std::string(4000, 'x') + "\r");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().unread_input() > 0; }));
     kill(terminal.pid(), signal);
     kill(terminal.pid(), SIGCONT);
