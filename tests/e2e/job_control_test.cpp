@@ -680,8 +680,9 @@ TEST_P(UnreadKeysAt, AreDroppedNotLeftForTheShell) {
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
     kill(terminal.pid(), SIGSTOP);
     ASSERT_TRUE(becomes_stopped(terminal, terminal.pid()));
-    // A line: what the shell, in its own modes, would take as a command.
-    terminal.type(std::string(4000, 'x') + "\r");
+    // A line, ended as the shell's modes end one (raw, Enter stays CR): what
+    // the shell would take as a command.
+    terminal.type(std::string(4000, 'x') + "\n");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().unread_input() > 0; }));
     kill(terminal.pid(), signal);
     kill(terminal.pid(), SIGCONT);
