@@ -13,23 +13,21 @@ Size screen_size(Size window) {
 
 }  // namespace
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown)
-    : Console(platform, cells, shown, platform.window_size()) {}
+Console::Console(Platform& platform, Storage storage)
+    : Console(platform, storage, platform.window_size()) {}
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window)
-    : Console(platform, cells, shown, window, screen_size(window)) {}
+Console::Console(Platform& platform, Storage storage, Size window)
+    : Console(platform, storage, window, screen_size(window)) {}
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window,
-                 Size size)
+Console::Console(Platform& platform, Storage storage, Size window, Size size)
     : platform_(platform),
-      cells_(cells),
-      shown_(shown),
+      storage_(storage),
       // Where the display cannot tell the colour under its cursor, light
       // grey on black, painted, so that the texts stay readable on any theme.
       starting_attribute_(platform.starting_attribute()),
-      screen_(cells, size.columns, size.rows, starting_attribute_),
+      screen_(storage.cells, size.columns, size.rows, starting_attribute_),
       // A screen shorter than the window cannot scroll it with line feeds.
-      renderer_(shown, size.columns, size.rows, size.rows == window.rows),
+      renderer_(storage.shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
       phase_(Phase::left_alone) {
     // Started in the background, the terminal is left alone until the
@@ -104,8 +102,9 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     // What has arrived is taken before the screen is shown, and the screen
     // shown once for all of it: a look that finds nothing more ends a batch.
     // From a terminal, a read that left room took all there was; from a
-    // pipe or a file the platform reads a byte at a time, so as to leave
-    // what follows the word to the next reader.
+    // pipe or a file the platform reads no further than the word can end,
+    // so as to leave what follows it to the next reader: up to a blank, and
+    // within what is read for a word.
     const bool reads_all_there_is = platform_.interactive();
     // The prompt shows before any key is read: a display that takes nothing
     // ends the program before it reads any word, leaving the keys to the
@@ -123,7 +122,10 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
         const int milliseconds = look                        ? 0
                                  : decoder_.awaits_silence() ? escape_wait_milliseconds
                                                              : -1;
-        const Input input = platform_.wait(milliseconds, bytes);
+        const std::size_t room = reads_all_there_is
+                                     ? bytes.size()
+                                     : std::min(bytes.size(), word_input_at_most - word_input_);
+        const Input input = platform_.wait(milliseconds, std::span(bytes).first(room));
         switch (input.event) {
             case Event::bytes:
                 drawn = false;
@@ -151,7 +153,6 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     }
     word_read_ = true;
     reader_.reset();
-    if (!reads_all_there_is) platform_.give_back(read_past_word_);
     // The echo of the keys that ended the word goes with the next frame,
     // which the script sends at once.
 }
@@ -206,8 +207,8 @@ void Console::end_of_batch() {
 
 void Console::take_key(std::uint8_t key) {
     if (reader_->done()) return;
-    if (key_count_ < keys_.size())
-        keys_[key_count_++] = key;
+    if (key_count_ < storage_.keys.size())
+        storage_.keys[key_count_++] = key;
     else
         journal_whole_ = false;
     reader_->key(key);
@@ -254,15 +255,15 @@ void Console::lay_out_again() {
     // it keeps its size, and is repainted as it stands.
     if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
         return;
-    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute_};
+    screen_ = Screen{storage_.cells, size.columns, size.rows, starting_attribute_};
     const bool rendered = renderer_.rendered();
-    renderer_ = Renderer{shown_, size.columns, size.rows, size.rows == window.rows};
+    renderer_ = Renderer{storage_.shown, size.columns, size.rows, size.rows == window.rows};
     // What the display shows is written over, not cleared.
     if (rendered) renderer_.write_over();
     for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
     if (reader_) {
         reader_.emplace(screen_, word_, continues_past_blank_);
-        for (std::size_t i = 0; i < key_count_; ++i) reader_->key(keys_[i]);
+        for (std::size_t i = 0; i < key_count_; ++i) reader_->key(storage_.keys[i]);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <ctime>
 
+#include "console/model/word_reader.hpp"
+
 namespace console::terminal {
 
 namespace {
@@ -449,11 +451,6 @@ Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     return Written::whole;
 }
 
-void Terminal::give_back(std::size_t count) {
-    // Read past the word in a block: the next reader starts just after it.
-    if (keyboard_is_file && count > 0) lseek(keyboard, -static_cast<off_t>(count), SEEK_CUR);
-}
-
 int Terminal::write_error() const {
     return first_write_error;
 }
@@ -500,13 +497,20 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
         // Keys already typed come together, to be echoed in one frame; from a
         // pipe, one byte at a time, so that nothing past the word is taken
         // from whoever reads the input next, the bytes it holds counted once
-        // so that each costs one call; from a file a block, what it held past
-        // the word given back at the end.
+        // so that each costs one call; from a file a block.
         if (keyboard_is_stream && ioctl(keyboard, FIONREAD, &stream_bytes_ready) != 0)
             stream_bytes_ready = 0;
         const std::size_t size = keyboard_is_stream ? 1 : into.size();
         const ssize_t got = ::read(keyboard, into.data(), size);
         if (got > 0 && stream_bytes_ready > 0) --stream_bytes_ready;
+        if (got > 0 && keyboard_is_file) {
+            // No word ends but at a blank: the file's position goes back to
+            // just after the first one, for whoever reads it next.
+            const auto read = static_cast<std::size_t>(got);
+            const std::size_t word = up_to_a_blank(into.first(read));
+            if (word < read && lseek(keyboard, -static_cast<off_t>(read - word), SEEK_CUR) >= 0)
+                return Input::keys(word);
+        }
         if (got > 0) return Input::keys(static_cast<std::size_t>(got));
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         // In the background with SIGTTIN ignored, a read fails with EIO: not

@@ -10,7 +10,8 @@
 // with its processed, line and echo input off, so Ctrl-C is a character; a
 // new window size is a happening. Standard input or output that is no
 // console (a file, a pipe, an emulator that gives the program pipes) is read
-// byte by byte and written with the renderer's bytes, as on a terminal.
+// no further than the word can end and written with the renderer's bytes,
+// as on a terminal.
 //
 // Ctrl-Break, Ctrl-C on a console that still takes it, closing the window,
 // logging off and shutting down reach a handler that puts the console back
@@ -41,17 +42,18 @@ class Win32Console final : public Platform {
     std::int64_t now_milliseconds() override;
     bool interactive() override;
     bool foreground() override { return true; }
-    void restore_modes() override;
     // Nothing shares the console's foreground: the console never leaves it,
     // and the program is never stopped.
-    void leave_alone() override {}
+    void restore_modes() override;
     void enter_raw() override;
-    void stop_self() override {}
-    void wait_for_foreground() override {}
     void close() override;
     Attribute starting_attribute() override;
     bool takes_cells() override;
     bool show(const Screen& screen, int first_row, int last_row) override;
+    // The one line on standard error, and the key asked for in a console of
+    // the program's own (session.cpp).
+    void explain_failure() override;
+    void before_window_closes() override;
 
     // Why the first failed write failed (GetLastError), 0 when none failed.
     DWORD write_error() const;

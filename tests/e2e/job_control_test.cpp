@@ -17,8 +17,8 @@
 
 #include "console/model/console.hpp"
 #include "consultation/tela.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -424,13 +424,15 @@ TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
     ASSERT_TRUE(fill_display(terminal));
     terminal.end_paste();
     ASSERT_TRUE(waits_to_write(terminal, program));
+    // What the display took before: the hand-back is still to come.
+    const std::size_t stopped = terminal.output().size();
     kill(program, SIGTSTP);
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
-    const std::size_t stopped = terminal.output().size();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
-    // Pastes unmarked again and the cursor's colour given back, after the fg.
+    // Pastes unmarked again and the cursor's colour given back, whole, by
+    // the stop or after the fg.
     EXPECT_NE(terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped), std::string::npos)
         << ::testing::PrintToString(terminal.output().substr(stopped));
     EXPECT_TRUE(shell_modes_back());
@@ -682,8 +684,12 @@ TEST_P(UnreadKeysAt, AreDroppedNotLeftForTheShell) {
     ASSERT_TRUE(becomes_stopped(terminal, terminal.pid()));
     // A line, ended as the shell's modes end one (raw, Enter stays CR): what
     // the shell would take as a command.
-    terminal.type(std::string(4000, 'x') + "\n");
-    ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().unread_input() > 0; }));
+    const std::string line = std::string(4000, 'x') + "\n";
+    terminal.type(line);
+    // All of it on the terminal's side, which takes typing a moment later.
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.process().unread_input() == static_cast<int>(line.size());
+    }));
     kill(terminal.pid(), signal);
     kill(terminal.pid(), SIGCONT);
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
