@@ -22,7 +22,8 @@ namespace {
 // The digits of a paste's mark so far (ESC [ 200 ~, ESC [ 201 ~).
 bool begins_a_paste_mark(int parameter, int digits) {
     return (digits == 0 && parameter == 0) || (digits == 1 && parameter == 2) ||
-           (digits == 2 && parameter == 20) || (digits == 3 && (parameter == 200 || parameter == 201));
+           (digits == 2 && parameter == 20) ||
+           (digits == 3 && (parameter == 200 || parameter == 201));
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
 }
 
 Keys KeyDecoder::feed_paste_mark(std::uint8_t byte) {
-    if (byte >= '0' && byte <= '9' && begins_a_paste_mark(parameter_ * 10 + (byte - '0'), digits_ + 1)) {
+    if (byte >= '0' && byte <= '9' &&
+        begins_a_paste_mark(parameter_ * 10 + (byte - '0'), digits_ + 1)) {
         parameter_ = parameter_ * 10 + (byte - '0');
         ++digits_;
         return {};

@@ -208,8 +208,8 @@ TEST(Console, AStopThatCutsTheLastFrameShowsItAllOnceContinued) {
     // the write, and the continue comes later.
     Arrival typed = keys("abacate\r", 10);
     typed.next_write_stopped = true;
-    Consultation consultation(
-        {80, 25}, {typed, happening(Happening::continued_foreground, {0, 0}, 2000)});
+    Consultation consultation({80, 25},
+                              {typed, happening(Happening::continued_foreground, {0, 0}, 2000)});
     EXPECT_EQ(consultation.run(), 0);
     const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
                                      Call::enter_raw, Call::restore_modes, Call::close};
@@ -347,8 +347,8 @@ INSTANTIATE_TEST_SUITE_P(
                    keys("\x1b[201~", 100)},
                   true},
         PasteCase{"end_mark_right_after_the_word_and_more",
-                  {keys("\x1b[200~abacate\r\x1b[201~echo INJ\r", typed_later),
-                   keys("rm x\r", 100), keys("\x1b[201~", 100)},
+                  {keys("\x1b[200~abacate\r\x1b[201~echo INJ\r", typed_later), keys("rm x\r", 100),
+                   keys("\x1b[201~", 100)},
                   true},
         // A mark inside a paste opens one more: the paste ends with the last end mark.
         PasteCase{"nested_marks",
@@ -362,8 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         // The end mark seen while the rest is dropped: what is typed after it is kept.
         PasteCase{"typing_5_ms_after_the_end_mark_is_kept",
-                  {keys("\x1b[200~abacate\rls", typed_later), keys("\x1b[201~", 100),
-                   keys("x", 5)},
+                  {keys("\x1b[200~abacate\rls", typed_later), keys("\x1b[201~", 100), keys("x", 5)},
                   false},
         // A paste over inside the word, the rest of the word typed: an
         // unmarked rest right after that word is still dropped.

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 // follows it; with its separator every emulator ends it at its BEL.
 TEST(Console, EveryOperatingSystemCommandSentCarriesItsSeparator) {
     const console::HandBack back = console::hand_back(true, false);
-    for (const std::string_view sent : {console::take_over, std::string_view(back.bytes, back.size)}) {
+    for (const std::string_view sent :
+         {console::take_over, std::string_view(back.bytes, back.size)}) {
         std::size_t commands = 0;
         for (std::size_t at = sent.find("\x1b]"); at != std::string_view::npos;
              at = sent.find("\x1b]", at + 1)) {

@@ -636,20 +636,18 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, BrokenOutput,
-    ::testing::Values(BrokenOutputCase{"dev_full", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo"},
-                      BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
-                      // Not killed by SIGPIPE: the shell would say nothing.
-                      BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou"},
-                      BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou", StdinFrom::terminal},
-                      BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo", StdinFrom::terminal,
-                                       "abacate\rsecond\r"},
-                      BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
-                                       "a saída padrão está fechada", StdinFrom::terminal,
-                                       "abacate\rsecond\r"}),
+    ::testing::Values(
+        BrokenOutputCase{"dev_full", StdoutTo::dev_full, "não há espaço no dispositivo"},
+        BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
+        // Not killed by SIGPIPE: the shell would say nothing.
+        BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
+                         "quem lia a saída padrão a fechou"},
+        BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
+                         "quem lia a saída padrão a fechou", StdinFrom::terminal},
+        BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
+                         "não há espaço no dispositivo", StdinFrom::terminal, "abacate\rsecond\r"},
+        BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed, "a saída padrão está fechada",
+                         StdinFrom::terminal, "abacate\rsecond\r"}),
     CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------

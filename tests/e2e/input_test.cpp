@@ -245,7 +245,8 @@ TEST_P(InputCost, IsAtMostItsCallsForTheBytes) {
     std::ofstream(letters) << std::string(100'000, 'a');
     PtyTerminal terminal(80, 25);
     Launch launch;
-    std::string command = c.input + " strace -qq -o " + log + " " + QUIRAVEL_PROGRAM + " >/dev/null";
+    std::string command =
+        c.input + " strace -qq -o " + log + " " + QUIRAVEL_PROGRAM + " >/dev/null";
     const std::size_t at = command.find("LETTERS");
     command.replace(at, 7, letters);
     launch.argv = {"/bin/sh", "-c", command};
@@ -259,11 +260,11 @@ TEST_P(InputCost, IsAtMostItsCallsForTheBytes) {
     EXPECT_LE(count, c.most_calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Consultation, InputCost,
-    ::testing::Values(CostCase{"a_file_in_blocks", "<LETTERS", 2'000},
-                      CostCase{"a_pipe_a_call_a_byte", "cat LETTERS |", 102'000}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Consultation, InputCost,
+                         ::testing::Values(CostCase{"a_file_in_blocks", "<LETTERS", 2'000},
+                                           CostCase{"a_pipe_a_call_a_byte", "cat LETTERS |",
+                                                    102'000}),
+                         CaseName());
 
 TEST(Consultation, KeysTypedWhileHeldBySigstopAreReadAndNoneIsLeft) {
     PtyTerminal terminal(80, 25);

@@ -398,7 +398,8 @@ TEST_P(UnderAShell, AStopWhileTheLastFrameIsStuckShowsItWholeOnFg) {
     // The display full before the word: the answer's frame waits to be written.
     ASSERT_TRUE(fill_display(terminal));
     terminal.type("abacate\r");
-    ASSERT_TRUE(waits_to_write(terminal, program)) << (terminal.wait_until_quiet(), terminal.dump());
+    ASSERT_TRUE(waits_to_write(terminal, program))
+        << (terminal.wait_until_quiet(), terminal.dump());
     kill(program, SIGTSTP);
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     ASSERT_TRUE(prompt_below(8)) << terminal.dump();
@@ -687,9 +688,8 @@ TEST_P(UnreadKeysAt, AreDroppedNotLeftForTheShell) {
     const std::string line = std::string(4000, 'x') + "\n";
     terminal.type(line);
     // All of it on the terminal's side, which takes typing a moment later.
-    ASSERT_TRUE(terminal.wait_for([&] {
-        return terminal.process().unread_input() == static_cast<int>(line.size());
-    }));
+    ASSERT_TRUE(terminal.wait_for(
+        [&] { return terminal.process().unread_input() == static_cast<int>(line.size()); }));
     kill(terminal.pid(), signal);
     kill(terminal.pid(), SIGCONT);
     ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
