@@ -85,6 +85,14 @@ class ShellFixture : public ::testing::TestWithParam<Case> {
         ASSERT_GT(program, 0);
     }
 
+    // The shell started, and `command` started from it in the background.
+    void start_in_background(const std::string& command) {
+        ASSERT_NO_FATAL_FAILURE(start_shell());
+        terminal.type(command + " &\r");
+        ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
+        program = program_child();
+    }
+
     // The shell's prompt is the last line written.
     bool prompt_below(int from_row) {
         return terminal.wait_for([&] {
@@ -333,10 +341,8 @@ TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
 }
 
 TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
-    ASSERT_NO_FATAL_FAILURE(start_shell());
-    terminal.type("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM) + " &\r");
-    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
-    program = program_child();
+    ASSERT_NO_FATAL_FAILURE(
+        start_in_background("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM)));
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
@@ -440,10 +446,7 @@ TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
 }
 
 TEST_P(UnderAShell, WithOnlyItsOutputOnTheTerminalItWaitsInTheBackgroundAsAWriter) {
-    ASSERT_NO_FATAL_FAILURE(start_shell());
-    terminal.type(std::string(QUIRAVEL_PROGRAM) + " </dev/null &\r");
-    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
-    program = program_child();
+    ASSERT_NO_FATAL_FAILURE(start_in_background(std::string(QUIRAVEL_PROGRAM) + " </dev/null"));
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     // bash names the signal with -l, dash says "tty output".
     terminal.type("jobs -l\r");
@@ -464,10 +467,7 @@ TEST_P(UnderAShell, WithOnlyItsOutputOnTheTerminalItWaitsInTheBackgroundAsAWrite
 }
 
 TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredAStopStopsItWhileItWaits) {
-    ASSERT_NO_FATAL_FAILURE(start_shell());
-    terminal.type("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM) + " &\r");
-    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
-    program = program_child();
+    ASSERT_NO_FATAL_FAILURE(start_in_background("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM)));
     // Waiting on its own for the foreground, asleep.
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(program) == 'S'; }));
     kill(program, SIGTSTP);
