@@ -350,6 +350,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {keys("\x1b[200~abacate\r\x1b[201~echo INJ\r", typed_later), keys("rm x\r", 100),
                    keys("\x1b[201~", 100)},
                   true},
+        // An end mark with no paste open ends nothing: the unmarked rest is dropped.
+        PasteCase{"end_mark_with_no_paste_open",
+                  {keys("abacate\r\x1b[201~", typed_later), keys("echo INJ\r", 5)},
+                  true},
         // A mark inside a paste opens one more: the paste ends with the last end mark.
         PasteCase{"nested_marks",
                   {keys("\x1b[200~abacate\r\x1b[200~x", typed_later), keys("\x1b[201~", 100),
