@@ -102,6 +102,10 @@ TEST(Renderer, ForgettingRepaintsEveryCellFromScratch) {
     const std::string sent = pair.render();
     EXPECT_NE(sent.find("\x1b[0;32;40m"), std::string::npos);  // colours unknown: set from scratch
     EXPECT_EQ(pair.emulator.differences(pair.screen), "");
+    // Repainted, the terminal is known again: the next key's echo is the key alone.
+    pair.screen.draw('d');
+    EXPECT_EQ(pair.render(), "d");
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
 }
 
 TEST(Renderer, AFrameThatDidNotArriveWholeIsSentAgain) {
