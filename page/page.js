@@ -241,7 +241,12 @@
   const known = new Set();
   const hear = () => {
     hearing = null;
-    if (relaying || replay !== null) return;
+    // The screen being laid out again (a new size at the end): heard once it is.
+    if (replay !== null) {
+      hearSoon(50);
+      return;
+    }
+    if (relaying) return;
     const { lines, wordLine } = screenLines();
     lines.forEach((line, index) => {
       const key = line.replace(/ /g, '');
@@ -377,8 +382,10 @@
 
   const runAgain = () => {
     replay?.abandon();
-    const platform = quiravelPlatform(term, () => {
+    const platform = quiravelPlatform(term, (stale) => {
       replay = null;
+      // A new size once its word was read: once more at that size.
+      if (stale) runAgain();
     }, done.typed());
     replay = platform;
     launch(platform);
@@ -396,7 +403,7 @@
     done = null;
     term.textarea.readOnly = false;
     box.classList.remove('ended');
-    const platform = quiravelPlatform(term, () => {
+    const platform = quiravelPlatform(term, (stale) => {
       run = null;
       done = platform;
       again.disabled = false;
@@ -411,6 +418,8 @@
       // name is said, so that neither cuts the other.
       clearTimeout(hearing);
       term.write('', () => hearSoon(250));
+      // A new size once the word was read: laid out again for it.
+      if (stale) runAgain();
     });
     run = platform;
     fit();

@@ -4,7 +4,11 @@
 // program's wait as a happening. It decides nothing: the console does.
 'use strict';
 
-// For one run of the program on `term`; `ended()` when it is done.
+// For one run of the program on `term`; `ended(stale)` when it is done,
+// `stale` when the terminal has a size the program did not lay its screen
+// out for: once its word is read, the program keeps the size it has (a
+// terminal's own reflow is all a new size changes there), so a new size
+// from then on is the page's to lay out, by running it again.
 // Given `typed` (the bytes of a run before), the run takes those as typed
 // ahead and listens to no key: the same consultation again, at the size
 // the terminal has now.
@@ -13,6 +17,7 @@ function quiravelPlatform(term, ended, typed = null) {
   let keys = typed ?? new Uint8Array(0);  // typed and not yet taken by the program
   let received = keys;                    // every byte typed in this run
   let resized = false;
+  let asked = null;                       // the size the program last read, its screen's
   let wake = null;                        // ends the wait under way, if any
   let abandoned = false;                  // a newer run has the terminal
 
@@ -44,7 +49,10 @@ function quiravelPlatform(term, ended, typed = null) {
   };
 
   return {
-    size: () => (term.cols << 16) | term.rows,
+    size: () => {
+      asked = (term.cols << 16) | term.rows;
+      return asked;
+    },
     write: (bytes) => {
       if (!abandoned) term.write(bytes);
       return true;
@@ -66,7 +74,7 @@ function quiravelPlatform(term, ended, typed = null) {
     },
     ended: () => {
       typing.dispose();
-      if (!abandoned) ended();
+      if (!abandoned) ended(asked !== ((term.cols << 16) | term.rows));
     },
     // The page calls it once the terminal has its new size.
     resized: () => {

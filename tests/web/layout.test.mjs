@@ -110,6 +110,22 @@ describe('a new size after the answer', () => {
     });
   }
 
+  // Once its word is read the program keeps its size: a turn while it
+  // writes the answer, or waits for the rest of a paste, is the page's to
+  // lay out once it ends.
+  test('a phone turned the moment the answer shows, before the consultation has ended', async () => {
+    const upright = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+    const page = await open(browser, { ...upright, width: upright.height, height: upright.width });
+    await promptShown(page);
+    await page.keyboard.type('abrir\r');
+    await page.waitForFunction((heading) => document.querySelector('.xterm-rows').textContent
+      .includes(heading), { polling: 'mutation', timeout: 5000 }, texts.cabecalho);
+    await page.setViewport(upright);
+    await ended(page);
+    await settled(page, [...fixed, ...answer], (now) => now.columns < 80);
+    await page.close();
+  });
+
   test('a phone turned after the answer, and its window a little lower, as its keyboard goes', async () => {
     const upright = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
     const sideways = { ...upright, width: upright.height, height: upright.width };
