@@ -89,9 +89,20 @@ void expect_screen(const PtyTerminal& terminal, const std::vector<Line>& expecte
     EXPECT_TRUE(faults.str().empty()) << faults.str() << "screen:\n" << terminal.dump();
 }
 
+// Wine's console gives the terminal its modes back from a process of its
+// own, a moment after the program has ended; were wine the session's
+// leader, its end would hang the terminal up first, under load before
+// that process has given anything back. As from a shell, the session stays
+// up until the modes are back (5 s at most), and ends with wine's status;
+// Ctrl-C reaches wine, the shell only waits.
+const char* const in_a_session =
+    "trap : INT; before=$(stty -g </dev/tty); /usr/bin/wine \"$0\"; status=$?; n=0; "
+    "while [ \"$(stty -g </dev/tty)\" != \"$before\" ] && [ $n -lt 50 ]; do "
+    "sleep 0.1; n=$((n + 1)); done; exit $status";
+
 Launch under_wine(StdinFrom input, std::string piped, StdoutTo output = StdoutTo::terminal) {
     Launch launch;
-    launch.argv = {"/usr/bin/wine", QUIRAVEL_WINDOWS_PROGRAM};
+    launch.argv = {"/bin/sh", "-c", in_a_session, QUIRAVEL_WINDOWS_PROGRAM};
     launch.input = input;
     launch.piped_input = std::move(piped);
     launch.output = output;
