@@ -437,11 +437,14 @@ TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
-    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     // Pastes unmarked again and the cursor's colour given back, whole, by
-    // the stop or after the fg.
-    EXPECT_NE(terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped), std::string::npos)
-        << ::testing::PrintToString(terminal.output().substr(stopped));
+    // the stop or after the fg. The end is no sign that all it wrote has
+    // been read here: what filled the display is read first, and the
+    // shell's prompt from the stop is below the answer already.
+    EXPECT_TRUE(terminal.wait_for([&] {
+        return terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped) != std::string::npos;
+    })) << ::testing::PrintToString(terminal.output().substr(stopped));
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
     EXPECT_TRUE(shell_modes_back());
 }
 
