@@ -93,6 +93,22 @@ class ShellFixture : public ::testing::TestWithParam<Case> {
         program = program_child();
     }
 
+    // The shell has taken in that its job in the background stopped, as it
+    // has once it says so before a prompt (an empty line asks for one): an
+    // fg before that finds the job running, and bash sends it no continue.
+    // `from`: the output before the stop.
+    bool shell_saw_stop(std::size_t from) {
+        const auto said = [&] {
+            return terminal.output().find("Stopped", from) != std::string::npos;
+        };
+        const auto give_up = PtyTerminal::clock::now() + PtyTerminal::default_timeout;
+        while (!terminal.wait_for(said, 200ms)) {
+            if (PtyTerminal::clock::now() >= give_up) return false;
+            terminal.type("\r");
+        }
+        return true;
+    }
+
     // The shell's prompt is the last line written.
     bool prompt_below(int from_row) {
         return terminal.wait_for([&] {
@@ -264,7 +280,9 @@ TEST_P(UnderAShell, StartedInTheBackgroundItWaitsForTheForeground) {
     terminal.type(std::string(QUIRAVEL_PROGRAM) + " &\r");
     ASSERT_TRUE(terminal.wait_for([&] { return terminal.process().only_child() > 0; }));
     program = terminal.process().only_child();
+    const std::size_t started = terminal.output().size();
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(shell_saw_stop(started)) << terminal.dump();
     EXPECT_TRUE(shell_modes_back()) << "the modes while in the background";
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
@@ -343,9 +361,11 @@ TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
 TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
     ASSERT_NO_FATAL_FAILURE(
         start_in_background("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM)));
+    const std::size_t started = terminal.output().size();
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
+    ASSERT_TRUE(shell_saw_stop(started)) << terminal.dump();
     terminal.type("fg\r");
     ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; })) << terminal.dump();
     // The program may have ended before the last of its screen is read here.
@@ -473,8 +493,10 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredAStopStopsItWhileItWait
     ASSERT_NO_FATAL_FAILURE(start_in_background("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM)));
     // Waiting on its own for the foreground, asleep.
     ASSERT_TRUE(terminal.wait_for([&] { return process_state(program) == 'S'; }));
+    const std::size_t before_stop = terminal.output().size();
     kill(program, SIGTSTP);
     EXPECT_TRUE(becomes_stopped(terminal, program)) << "a stop not acted on while it waits";
+    ASSERT_TRUE(shell_saw_stop(before_stop)) << terminal.dump();
     terminal.type("fg\r");
     ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
     terminal.type("abacate\r");
