@@ -54,11 +54,15 @@ listing=$(unzip -Z1 "$zip" | xargs)
 [[ $listing == "quiravel-1.0.0-win64/LEIA-ME.txt quiravel-1.0.0-win64/quiravel.exe" ]] ||
     { echo "the zip holds: $listing" >&2; exit 1; }
 unzip -p "$zip" quiravel-1.0.0-win64/quiravel.exe | cmp - "$exe"
-unzip -p "$zip" quiravel-1.0.0-win64/LEIA-ME.txt >"$work/LEIA-ME.txt"
+unzip -p "$zip" quiravel-1.0.0-win64/LEIA-ME.txt >"$work/LEIA-ME.utf16"
+[[ $(head -c 2 "$work/LEIA-ME.utf16" | od -An -tx1 | xargs) == "ff fe" ]] ||
+    { echo "LEIA-ME.txt does not open with the UTF-16 mark" >&2; exit 1; }
+iconv -f UTF-16LE -t UTF-8 "$work/LEIA-ME.utf16" >"$work/LEIA-ME.txt"
 if grep -qv $'\r$' "$work/LEIA-ME.txt" || [[ $(tail -c 2 "$work/LEIA-ME.txt" | od -An -tx1 | xargs) != "0d 0a" ]]; then
     echo "LEIA-ME.txt has a line that does not end with CRLF" >&2
     exit 1
 fi
+grep -q "Quiravel 1.0.0 - Interpreta" "$work/LEIA-ME.txt" || { echo "LEIA-ME.txt does not name the version" >&2; exit 1; }
 
 step "Lint of the Win32 console's code (clang-tidy-14, the windows build's compile database)"
 # The C++ headers of the posix compiler that built it (GCC version and thread model).

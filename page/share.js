@@ -1,13 +1,18 @@
-// After the answer, "Compartilhar" hands the word and its interpretation, as
-// plain text, to the system's share sheet where the browser has one (on a
-// phone: messages, e-mail and the like), or else copies them to the
-// clipboard and says so. The page sends nothing itself.
+// After the answer, "Compartilhar" hands the consultation, as plain text, to
+// the system's share sheet where the browser has one (on a phone: messages,
+// e-mail and the like), or else copies it to the clipboard and says so: the
+// program's title, the word, the heading and the interpretation, each on a
+// line of its own, so that it still reads as an answer in a chat. The page
+// sends nothing itself.
 'use strict';
 
 function quiravelShare(term, button, status) {
-  // Where the consultation writes them: the word echoed from row 7 (on into
-  // row 8 when it is longer than a row), the interpretation from row 10 on.
+  // Where the consultation writes them: the title on row 1, the word echoed
+  // from row 7 (on into row 8 when it is longer than a row), the heading on
+  // row 9, the interpretation from row 10 on.
+  const title = [0, 1];
   const word = [6, 8];
+  const heading = [8, 9];
   const interpretation = [9, Infinity];
   // Rows joined as they stand: a text is cut at the screen's edge, not at a
   // blank, so the rows end to end are the text.
@@ -52,7 +57,7 @@ function quiravelShare(term, button, status) {
   };
 
   button.addEventListener('click', async () => {
-    const text = `${read(word)}\n${read(interpretation)}`;
+    const text = [title, word, heading, interpretation].map(read).join('\n');
     if (navigator.share && (!navigator.canShare || navigator.canShare({ text }))) {
       try {
         await navigator.share({ text });
@@ -62,7 +67,7 @@ function quiravelShare(term, button, status) {
         if (error.name === 'AbortError') return;
       }
     }
-    say(await copy(text) ? 'copiado' : 'não foi possível copiar');
+    say(await copy(text) ? status.dataset.copiado : status.dataset.naoCopiado);
   });
 
   return {

@@ -13,7 +13,7 @@ inline constexpr char write_failure[] = "quiravel: não foi possível escrever n
 namespace failure {
 inline constexpr char closed[] = "a saída padrão está fechada";
 inline constexpr char no_space[] = "não há espaço no dispositivo";
-inline constexpr char reader_gone[] = "quem lia a saída padrão a fechou";
+inline constexpr char reader_gone[] = "o programa que lia a saída padrão a fechou";
 inline constexpr char input_output[] = "erro de entrada e saída no terminal";
 inline constexpr char refused[] = "o sistema recusou a escrita";
 }  // namespace failure

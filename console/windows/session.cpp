@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -19,7 +21,16 @@ namespace console {
 
 namespace {
 
-constexpr std::wstring_view press_a_key = L"Tecle algo para fechar a janela.";
+// The ASCII line, widened while compiling.
+constexpr auto press_a_key = [] {
+    std::array<wchar_t, sizeof session::press_a_key - 1> wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<wchar_t>(session::press_a_key[i]);
+    return wide;
+}();
+static_assert(std::string_view{session::press_a_key}.find_first_not_of(
+                  " .ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+              std::string_view::npos);
 
 std::optional<windows::Win32Console> the_console;
 
@@ -76,7 +87,8 @@ Session::~Session() {
 int Session::close() {
     const std::optional<bool> shown = session::close();
     if (!shown) return 0;
-    if (*shown && the_console->alone_in_console()) the_console->wait_for_key(press_a_key);
+    if (*shown && the_console->alone_in_console())
+        the_console->wait_for_key({press_a_key.data(), press_a_key.size()});
     if (*shown) return 0;
     report_failure(the_console->write_error());
     return 1;

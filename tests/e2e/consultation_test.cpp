@@ -20,8 +20,8 @@
 #include "console/model/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -625,18 +625,17 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, BrokenOutput,
-    ::testing::Values(BrokenOutputCase{"dev_full", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo"},
-                      BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
+    ::testing::Values(BrokenOutputCase{"dev_full", StdoutTo::dev_full, console::failure::no_space},
+                      BrokenOutputCase{"closed", StdoutTo::closed, console::failure::closed},
                       // Not killed by SIGPIPE: the shell would say nothing.
                       BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou"},
+                                       console::failure::reader_gone},
                       BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou", StdinFrom::terminal},
+                                       console::failure::reader_gone, StdinFrom::terminal},
                       BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo", StdinFrom::terminal},
+                                       console::failure::no_space, StdinFrom::terminal},
                       BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
-                                       "a saída padrão está fechada", StdinFrom::terminal}),
+                                       console::failure::closed, StdinFrom::terminal}),
     CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------

@@ -21,10 +21,11 @@
 
 #include "codepage/utf8.hpp"
 #include "console/model/failure.hpp"
+#include "console/model/session_console.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -37,7 +38,7 @@ const std::string help = utf8_text(tela::ajuda);
 const std::string prompt = shown_prompt();
 const std::string heading = utf8_text(tela::cabecalho);
 const std::string not_found = utf8_text(nao_encontrada);
-const std::string press_a_key = "Tecle algo para fechar a janela.";
+const std::string press_a_key = console::session::press_a_key;
 
 const Colour red = shown_colour(4);
 const Colour green = shown_colour(2);
