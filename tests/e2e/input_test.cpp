@@ -11,8 +11,8 @@
 
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 

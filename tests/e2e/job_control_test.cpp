@@ -17,8 +17,8 @@
 
 #include "console/model/console.hpp"
 #include "consultation/tela.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
