@@ -12,8 +12,10 @@ namespace console::session {
 
 // The last line of a console window of the program's own, which closes when
 // the program ends: the answer stays until a key is pressed. In Windows' own
-// words, and ASCII, so that every backend can widen it as it stands.
-inline constexpr char press_a_key[] = "Pressione qualquer tecla para fechar a janela.";
+// words, within a window of 40 columns, and ASCII, so that every backend can
+// widen it as it stands.
+inline constexpr char press_a_key[] = "Pressione qualquer tecla para fechar.";
+static_assert(sizeof press_a_key - 1 <= 40);
 
 // Opens the console over `platform` and attaches it.
 void open(Platform& platform);
