@@ -54,9 +54,9 @@ int main() {
     out += "  \"cabecalho\": " + json(tela::cabecalho) + ",\n";
     out += "  \"nao_encontrada\": " + json(nao_encontrada) + ",\n";
     out += "  \"tamanho_do_sonho\": " + std::to_string(tela::tamanho_do_sonho) + ",\n";
-    out += "  \"pagina\": {\"copiado\": " + json(copiado) + ", \"nao_copiado\": " +
-           json(nao_copiado) + ", \"versao\": " + json(versao) + ", \"texto_longo\": " +
-           json(texto_longo) + "},\n";
+    out += "  \"pagina\": {\"copiado\": " + json(copiado) +
+           ", \"nao_copiado\": " + json(nao_copiado) + ", \"versao\": " + json(versao) +
+           ", \"texto_longo\": " + json(texto_longo) + "},\n";
     out += "  \"dicionario\": {";
     const char* separator = "\n";
     for (const verbete& entry : dicionario) {
