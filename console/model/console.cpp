@@ -102,8 +102,9 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     // What has arrived is taken before the screen is shown, and the screen
     // shown once for all of it: a look that finds nothing more ends a batch.
     // From a terminal, a read that left room took all there was; from a
-    // pipe or a file the platform reads a byte at a time, so as to leave
-    // what follows the word to the next reader.
+    // pipe or a file the platform reads no further than the word can end,
+    // so as to leave what follows it to the next reader: up to a blank, and
+    // within what is read for a word.
     const bool reads_all_there_is = platform_.interactive();
     bool look = true;
     while (!reader_->done()) {
@@ -117,7 +118,10 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
                                  : decoder_.awaits_silence() ? escape_wait_milliseconds
                                                              : -1;
         if (!look) waited_for_keys_ = true;
-        const Input input = platform_.wait(milliseconds, bytes);
+        const std::size_t room = reads_all_there_is
+                                     ? bytes.size()
+                                     : std::min(bytes.size(), word_input_at_most - word_input_);
+        const Input input = platform_.wait(milliseconds, std::span(bytes).first(room));
         switch (input.event) {
             case Event::bytes:
                 take_bytes(std::span(bytes).first(input.count));

@@ -67,7 +67,9 @@ class Platform {
     // cursor stands in column 1 once they are shown.
     virtual Written write(std::string_view bytes, bool ends_at_line_start) = 0;
     // Waits at most `milliseconds` (negative: as long as it takes) for keys
-    // or a happening; keys go to `into`, as many as are there at once.
+    // or a happening; keys go to `into`, as many as are there at once. Keys
+    // that are no person's (not interactive) are read no further than a
+    // word can end, the first blank, so that the rest is the next reader's.
     virtual Input wait(int milliseconds, std::span<std::uint8_t> into) = 0;
     // Milliseconds from any fixed instant.
     virtual std::int64_t now_milliseconds() = 0;
