@@ -210,8 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ERROR_PIPE_NOT_CONNECTED for it).
 TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
     for (const auto& [output, why] :
-         {std::pair{StdoutTo::dev_full, "não há espaço no dispositivo"},
-          std::pair{StdoutTo::closed_pipe, "quem lia a saída padrão a fechou"}}) {
+         {std::pair{StdoutTo::dev_full, console::failure::no_space},
+          std::pair{StdoutTo::closed_pipe, console::failure::reader_gone}}) {
         PtyTerminal terminal(80, 25);
         terminal.start(under_wine(StdinFrom::dev_null, {}, output));
         ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
