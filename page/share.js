@@ -6,14 +6,18 @@
 // sends nothing itself.
 'use strict';
 
+// Where the consultation writes them: the word echoed from row 7 (on into
+// row 8 when it is longer than a row), the interpretation from row 10 on.
+const quiravelWordRow = 6;
+const quiravelAnswerRow = 9;
+
 function quiravelShare(term, button, status) {
-  // Where the consultation writes them: the title on row 1, the word echoed
-  // from row 7 (on into row 8 when it is longer than a row), the heading on
-  // row 9, the interpretation from row 10 on.
+  // The title on row 1 and the heading on row 9, just above the answer, go
+  // with them.
   const title = [0, 1];
-  const word = [6, 8];
-  const heading = [8, 9];
-  const interpretation = [9, Infinity];
+  const word = [quiravelWordRow, quiravelWordRow + 2];
+  const heading = [quiravelAnswerRow - 1, quiravelAnswerRow];
+  const interpretation = [quiravelAnswerRow, Infinity];
   // Rows joined as they stand: a text is cut at the screen's edge, not at a
   // blank, so the rows end to end are the text.
   const read = ([from, to]) => {

@@ -52,6 +52,8 @@ const cases = [
     word: 'abacate', handed: true, copied: false },
   { name: 'a share refused by the browser: the text copied instead', api: 'NotAllowedError',
     word: 'abacate', handed: true, copied: true },
+  { name: 'a word that runs on into row 8: shared whole', api: 'absent',
+    word: 'abacate'.repeat(13), answer: texts.nao_encontrada, handed: false, copied: true },
 ];
 
 let browser;
@@ -69,7 +71,8 @@ after(async () => {
 for (const c of cases) {
   test(c.name, async () => {
     host.asked.length = 0;
-    const expected = [texts.titulo, c.word, texts.cabecalho, texts.dicionario[c.word]].join('\n');
+    const expected = [texts.titulo, c.word, texts.cabecalho, c.answer ?? texts.dicionario[c.word]]
+      .join('\n');
     const page = await open(browser, c.viewport ?? desktop, `${host.base}/`, webShare(c.api));
     await promptShown(page);
     const state = () => page.evaluate(() => {
