@@ -202,7 +202,10 @@ class Console {
     void take_bytes(std::span<const std::uint8_t> bytes);
     void take_key(std::uint8_t key);
     void note_paste(PasteMark mark);
+    void note_pasted(std::span<const std::uint8_t> bytes);
+    void end_of_batch();
     void drop_pasted_input();
+    void show_through_stops();
 
     static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
     bool interrupted_ = false;  // a write was cut short by a happening, not refused
@@ -232,9 +235,12 @@ class Console {
     std::size_t key_count_ = 0;
     std::size_t word_input_ = 0;      // bytes taken for the word
     std::size_t read_past_word_ = 0;  // bytes read after the key that ended the word
-    bool waited_for_keys_ = false;    // the screen was shown and keys waited for
-    bool in_paste_ = false;           // inside a paste the terminal marked
+    // Inside a paste the terminal marked: the marks open and not yet closed.
+    static constexpr int max_paste_depth = 1000;
+    int paste_depth_ = 0;
+    bool paste_end_pending_ = false;  // an end mark closed it, and nothing came after it yet
     bool marked_paste_over_ = false;  // a marked paste ended after the word's end
+    bool frame_cut_ = false;          // the last frame was cut short by a stop
     bool take_over_pending_ = false;  // the next frame begins with the modes of the display
 };
 

@@ -96,14 +96,22 @@ void Renderer::forget() {
     std::fill(shown_.begin(), shown_.end(), Shown{});
     cursor_.reset();
     attribute_.reset();
-    repaint_all_ = true;
+    // Before the first frame nothing is known anyway, and the screen's clear
+    // is sent as one.
+    repaint_all_ = rendered_;
 }
 
 bool Renderer::render(Screen& screen, Output& out) {
+    rendered_ = true;
     Changes changes = screen.take_changes();
     if (repaint_all_) {
+        // Every cell written over in place, row by row: no clear and no
+        // scroll, which tmux and GNU screen would copy into their scrollback
+        // (an erase from the home position is a clear to them).
         changes.first_row = 1;
         changes.last_row = height_;
+        changes.cleared = false;
+        changes.scrolled = 0;
         repaint_all_ = false;
     }
     if (changes.cleared) {

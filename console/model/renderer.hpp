@@ -12,7 +12,9 @@
 //   CR, CR LF, LF   moves to column 1 and down a row; LF on the bottom row scrolls
 //   BEL             a bell that a text rang
 //   ESC [ r ; c H   CUP, the cursor to row r, column c (either left out when 1)
-//   ESC [ H ESC [ J CUP home, then ED: the clear, in the current colours
+//   ESC [ H ESC [ J CUP home, then ED: the clear, in the current colours; never
+//                   for a repaint or a re-lay, which write every cell over in
+//                   place (tmux and GNU screen keep a copy of a clear)
 //   ESC [ J         ED: in the hand-back, the rows below erased in the default colours
 //   ESC [ ... m     SGR: 0 (defaults), 30-37 and 90-97 (foreground), 40-47
 //                   (background), 5 and 25 (blink on, off)
@@ -20,7 +22,8 @@
 //   ESC [ ? 2004 h  bracketed paste on, when the program takes the terminal
 //   ESC [ ? 2004 l  and off, in the hand-back
 //   ESC ] 12 ; #c0c0c0 BEL   the cursor light grey, when it takes the terminal
-//   ESC ] 112 BEL   the cursor in the terminal's own colour, in the hand-back
+//   ESC ] 112 ; BEL the cursor in the terminal's own colour, in the hand-back;
+//                   with its separator, which some emulators (mlterm) wait for
 
 #include <cstddef>
 #include <optional>
@@ -61,6 +64,14 @@ class Renderer {
     // The terminal's contents, cursor and colours are unknown, as after the
     // program was stopped and the shell wrote over its screen.
     void forget();
+    // Forgets it as after a frame: the next frame writes every cell over
+    // in place, with no clear.
+    void write_over() {
+        rendered_ = true;
+        forget();
+    }
+    // A frame was begun.
+    bool rendered() const { return rendered_; }
 
   private:
     Shown& shown(Position position) {
@@ -79,6 +90,7 @@ class Renderer {
     int height_;
     bool line_feeds_scroll_;
     bool repaint_all_ = false;
+    bool rendered_ = false;
     std::optional<Position> cursor_;  // empty while the terminal holds a pending wrap, or unknown
     std::optional<Attribute> attribute_;
 };

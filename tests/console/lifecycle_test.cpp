@@ -129,11 +129,30 @@ TEST_P(HandBack, CancelsACutSequenceAndPutsBackTheColoursThePasteMarksAndTheCurs
 INSTANTIATE_TEST_SUITE_P(
     Console, HandBack,
     ::testing::Values(
-        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"}),
+        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"},
+        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"},
+        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"}),
     [](const ::testing::TestParamInfo<HandBackCase>& info) {
         return std::string(info.param.name);
     });
+
+// An operating system command with no parameter (ESC ] 112 BEL) is taken by
+// some emulators (mlterm) for one that goes on until a ';' and swallows what
+// follows it; with its separator every emulator ends it at its BEL.
+TEST(Console, EveryOperatingSystemCommandSentCarriesItsSeparator) {
+    const console::HandBack back = console::hand_back(true, false);
+    for (const std::string_view sent :
+         {console::take_over, std::string_view(back.bytes, back.size)}) {
+        std::size_t commands = 0;
+        for (std::size_t at = sent.find("\x1b]"); at != std::string_view::npos;
+             at = sent.find("\x1b]", at + 1)) {
+            ++commands;
+            const std::size_t after_number = sent.find_first_not_of("0123456789", at + 2);
+            ASSERT_NE(after_number, std::string_view::npos) << ::testing::PrintToString(sent);
+            EXPECT_EQ(sent[after_number], ';') << ::testing::PrintToString(sent.substr(at));
+        }
+        EXPECT_GT(commands, 0U) << ::testing::PrintToString(sent);
+    }
+}
 
 }  // namespace

@@ -304,7 +304,7 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
     EXPECT_EQ(shown.cursor(), (Position{1, static_cast<int>(expected.size()) + 1})) << shown.dump();
     // Put back as the terminal's own backend does: a line of its own, the
     // default colours, pastes unmarked, the cursor in its own colour.
-    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(
                bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
 }

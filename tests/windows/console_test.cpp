@@ -510,7 +510,7 @@ TEST_F(PlayedConsole, TheControlHandlerLetsTheSystemEndTheProgram) {
         Win32Console platform;
         platform.enter_raw();
         EXPECT_EQ(system.handler(event), FALSE) << "event " << event;
-        EXPECT_TRUE(system.bytes_written.ends_with("\x1b]112\x07"))
+        EXPECT_TRUE(system.bytes_written.ends_with("\x1b]112;\x07"))
             << "event " << event << ": " << ::testing::PrintToString(system.bytes_written);
         // Only once.
         system.bytes_written.clear();
