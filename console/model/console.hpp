@@ -1,7 +1,7 @@
 #pragma once
 // The console of one session, whatever shows it: the screen and what the
 // display shows of it, the reading of the word, and the console's life
-// (lifecycle.hpp). A platform (the POSIX terminal, a web page) only carries
+// (lifecycle.hpp). A platform, one per backend under console/, only carries
 // out what this decides: it hands bytes to the display, waits for keys and
 // for what happens to the program, and acts on the lifecycle's actions.
 //

@@ -25,6 +25,7 @@
 //   ESC ] 112 ; BEL the cursor in the terminal's own colour, in the hand-back;
 //                   with its separator, which some emulators (mlterm) wait for
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -34,11 +35,11 @@
 
 namespace console {
 
-// A cell as the terminal shows it, when the renderer knows.
-struct Shown {
-    Cell cell;
-    bool known;
-};
+// A cell as the terminal shows it: what the renderer last sent there. Whether
+// the terminal's cells are known at all is kept by the row, since a clear, a
+// scroll and a forgetting make whole rows known or unknown, and each row a
+// frame goes over is known once the frame is sent.
+using Shown = Cell;
 
 // The bytes of the shortest cursor move from `from` (unknown when empty) to
 // `to`, and so its cost.
@@ -74,10 +75,12 @@ class Renderer {
     bool rendered() const { return rendered_; }
 
   private:
-    Shown& shown(Position position) {
-        return shown_[static_cast<std::size_t>(position.row - 1) *
-                          static_cast<std::size_t>(width_) +
-                      static_cast<std::size_t>(position.column - 1)];
+    std::span<Shown> shown_row(int row) {
+        return shown_.subspan(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(width_),
+                              static_cast<std::size_t>(width_));
+    }
+    void forget_rows(int first, int last) {
+        std::fill(row_known_.begin() + (first - 1), row_known_.begin() + last, false);
     }
     bool at_line_start() const { return cursor_ && cursor_->column == 1; }
     void move_to(Position position, Output& out);
@@ -86,6 +89,7 @@ class Renderer {
     void scroll(int rows, Output& out);
 
     std::span<Shown> shown_;  // exactly width x height
+    std::array<bool, max_rows> row_known_{};
     int width_;
     int height_;
     bool line_feeds_scroll_;

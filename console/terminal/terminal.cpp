@@ -28,6 +28,10 @@ bool keyboard_is_terminal = false;
 bool keyboard_is_file = false;
 bool keyboard_is_stream = false;
 int stream_bytes_ready = 0;  // bytes a pipe holds that the last look counted
+// The display said it is no terminal: it is not asked a terminal's question again.
+bool display_is_no_terminal = false;
+// The modes were found at the start, and nobody else has had the terminal since.
+bool found_just_now = false;
 termios found{};
 termios raw_modes{};
 sigset_t mask_found{};
@@ -261,7 +265,9 @@ bool continue_waiting() {
 }  // namespace
 
 Terminal::Terminal() {
-    keyboard_is_terminal = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
+    // The modes asked for are the test: a keyboard that is no terminal has none.
+    keyboard_is_terminal = tcgetattr(keyboard, &found) == 0;
+    found_just_now = true;
     raw_modes = raw_of(found);
     struct stat input {};
     const bool known = !keyboard_is_terminal && fstat(keyboard, &input) == 0;
@@ -284,6 +290,7 @@ Terminal::Terminal() {
     sigdelset(&waiting_mask, SIGWINCH);
 
     first_write_error = 0;
+    display_is_no_terminal = false;
     mid_write = 0;
     line_start = 1;
     frame_shown = 0;
@@ -309,9 +316,13 @@ Terminal::Terminal() {
 
 Size Terminal::window_size() {
     winsize size{};
-    if ((ioctl(display, TIOCGWINSZ, &size) == 0 || ioctl(keyboard, TIOCGWINSZ, &size) == 0) &&
-        size.ws_col > 0 && size.ws_row > 0)
-        return {size.ws_col, size.ws_row};
+    bool told = false;
+    if (!display_is_no_terminal) {
+        told = ioctl(display, TIOCGWINSZ, &size) == 0;
+        if (!told && errno == ENOTTY) display_is_no_terminal = true;
+    }
+    if (!told && keyboard_is_terminal) told = ioctl(keyboard, TIOCGWINSZ, &size) == 0;
+    if (told && size.ws_col > 0 && size.ws_row > 0) return {size.ws_col, size.ws_row};
     return {80, 25};
 }
 
@@ -320,8 +331,8 @@ bool Terminal::interactive() {
 }
 
 bool Terminal::foreground() {
-    pid_t group = tcgetpgrp(keyboard);
-    if (group < 0) group = tcgetpgrp(display);
+    pid_t group = keyboard_is_terminal ? tcgetpgrp(keyboard) : -1;
+    if (group < 0 && !display_is_no_terminal) group = tcgetpgrp(display);
     // No terminal to share: the program has it all.
     return group < 0 || group == getpgrp();
 }
@@ -371,7 +382,9 @@ void Terminal::enter_raw() {
     // while the program was stopped): those are the modes to put back. A
     // stop that could not be caught may have left ours, which are not.
     termios now{};
-    if (tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
+    const bool look_again = !found_just_now;
+    found_just_now = false;
+    if (look_again && tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
         found = now;
         raw_modes = raw_of(found);
     }
@@ -379,6 +392,7 @@ void Terminal::enter_raw() {
 }
 
 void Terminal::stop_self() {
+    found_just_now = false;
     const int signal_number = static_cast<int>(stop_asked);
     stop_asked = 0;
     if (signal_number == 0) return;  // no stop was asked of a handler here
@@ -389,6 +403,7 @@ void Terminal::stop_self() {
 }
 
 void Terminal::wait_for_foreground() {
+    found_just_now = false;
     // A continue that the console has not seen yet may have brought it to
     // the foreground already.
     if (continue_waiting()) return;

@@ -501,6 +501,81 @@ TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
 
 // --- The cells of the lifecycle that matter, by what the display shows ---------
 
+// Away from the terminal, stopped or in the background, the program writes
+// nothing, and a stop is carried out wherever it comes; whenever it has the
+// terminal back, raw mode is set again (whoever had the terminal set modes of
+// their own) and the display, whatever the shell left on it, is brought to
+// the whole screen at the window's size of then.
+struct AwayCase {
+    const char* name;
+    bool starts_in_foreground;
+    std::deque<Arrival> arrivals;
+    std::vector<Call> calls;
+    Size size_at_the_end;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Away : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(Away, WritesNothingAndTheTerminalBackShowsTheWholeScreen) {
+    const AwayCase& c = GetParam();
+    Consultation consultation({80, 25}, c.arrivals);
+    consultation.platform.foreground_ = c.starts_in_foreground;
+    EXPECT_EQ(consultation.run(), 0);
+    const PlayedPlatform& platform = consultation.platform;
+    ASSERT_EQ(platform.calls, c.calls);
+    std::size_t back_at = 0;  // where in `sent` the program last had the terminal back
+    for (std::size_t i = 0; i < platform.calls.size(); ++i) {
+        if (platform.calls[i] != Call::enter_raw) continue;
+        back_at = platform.sent_at_call[i];
+        // Raw already, the program may write before it sets raw mode again.
+        if (i > 0 && platform.calls[i - 1] == Call::enter_raw) continue;
+        const std::size_t left_at = i == 0 ? 0 : platform.sent_at_call[i - 1];
+        EXPECT_EQ(back_at, left_at) << "written while away, before call " << i;
+    }
+    EXPECT_EQ(consultation.screen().width(), c.size_at_the_end.columns);
+    EXPECT_EQ(consultation.screen().height(), c.size_at_the_end.rows);
+    Emulator emulator(c.size_at_the_end.columns, c.size_at_the_end.rows);
+    emulator.feed("garbage the shell wrote\r\n$ fg\r\n");
+    emulator.feed(std::string_view(platform.sent).substr(back_at));
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, Away,
+    ::testing::Values(
+        // Started in the background, it waits for the foreground; a stop
+        // that comes meanwhile is carried out, with nothing to put back.
+        AwayCase{"stopped_before_it_had_the_terminal",
+                 false,
+                 {happening(Happening::stop), happening(Happening::continued_foreground),
+                  keys("abacate\r")},
+                 {Call::wait_for_foreground, Call::stop_self, Call::enter_raw, Call::restore_modes,
+                  Call::close},
+                 {80, 25}},
+        // A new size while stopped: the screen is laid out at it once the
+        // program is back, not before.
+        AwayCase{"resized_while_stopped",
+                 true,
+                 {keys("aba", typed_later), happening(Happening::stop, {0, 0}, 10),
+                  happening(Happening::resized, {40, 12}, 10),
+                  happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)},
+                 {Call::enter_raw, Call::restore_modes, Call::stop_self, Call::enter_raw,
+                  Call::restore_modes, Call::close},
+                 {40, 12}},
+        // Stopped by a signal that cannot be caught and continued in the
+        // foreground: the shell had the terminal in its own modes meanwhile.
+        AwayCase{"continued_without_a_stop_it_saw",
+                 true,
+                 {keys("aba", typed_later), happening(Happening::continued_foreground, {0, 0}, 10),
+                  keys("cate\r", 10)},
+                 {Call::enter_raw, Call::enter_raw, Call::restore_modes, Call::close},
+                 {80, 25}}),
+    [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
+
 TEST(Console, ContinuedInTheForegroundAtANewSizeShowsTheFreshLayoutOfThatSize) {
     Consultation continued(
         {80, 25}, {keys("aba", typed_later), happening(Happening::stop, {0, 0}, 10),
