@@ -618,6 +618,12 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     // takes them, in its own modes.
     const std::string& typed = GetParam().typed_ahead;
     terminal.type(typed);
+    // The line discipline echoes them when it takes them, which a loaded
+    // machine may put off until the program has started: the echo first.
+    std::string echo;
+    for (const char key : typed) echo += key == '\r' ? std::string("\r\n") : std::string(1, key);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.output() == echo; }, 2s))
+        << terminal.output();
     terminal.start(launch);
     // At once: nobody would see the word typed.
     ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
