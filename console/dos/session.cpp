@@ -27,10 +27,14 @@ void report_failure() {
     char shown[160];
     std::uint16_t count = 0;
     utf8::Decoder decoder;
-    for (std::size_t i = 0; i < size; ++i)
-        if (decoder.feed(static_cast<std::uint8_t>(line[i])) == utf8::Decoder::Step::character)
-            shown[count++] = static_cast<char>(
-                cp850::from_unicode(decoder.code_point()).value_or('?'));
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<std::uint8_t>(line[i]);
+        if (byte < 0x80)
+            shown[count++] = line[i];
+        else if (decoder.feed(byte) == utf8::Decoder::Step::character)
+            shown[count++] =
+                static_cast<char>(cp850::from_unicode(decoder.code_point()).value_or('?'));
+    }
     dos::pc::write(dos::pc::standard_error, shown, count);
 }
 

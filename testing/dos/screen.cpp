@@ -5,7 +5,7 @@
 //   SCREEN 80 25 07      80 x 25 (mode 3), grey on black
 //   SCREEN 40 25 1E      40 x 25 (mode 1), yellow on blue
 //   SCREEN 80 50 07      80 x 50 (mode 3, the 8 x 8 font)
-//   SCREEN 132 25 07     132 x 25 (the VESA text mode 109h)
+//   SCREEN 132 25 07     132 x 25 (mode 55h of S3 cards)
 //   SCREEN 320 200 07    320 x 200 in 256 colours (mode 13h): no text mode
 
 #include <cstdint>
@@ -54,7 +54,7 @@ int main() {
     if (columns == 40) {
         set_mode(0x0001, 0);
     } else if (columns == 132) {
-        set_mode(0x4F02, 0x0109);
+        set_mode(0x0055, 0);
     } else if (columns == 320) {
         set_mode(0x0013, 0);
         return 0;
