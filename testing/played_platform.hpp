@@ -72,6 +72,7 @@ class PlayedPlatform final : public console::Platform {
     std::vector<Call> calls;
     bool foreground_ = true;
     bool interactive_ = true;
+    console::Attribute starting_attribute_ = console::light_grey_on_black;
     int failing_writes = 0;  // the next writes that fail
     bool stopping_write = false;
     bool every_write_fails = false;
@@ -139,6 +140,7 @@ class PlayedPlatform final : public console::Platform {
     std::int64_t now_milliseconds() override { return clock; }
     bool interactive() override { return interactive_; }
     bool foreground() override { return foreground_; }
+    console::Attribute starting_attribute() override { return starting_attribute_; }
     void restore_modes() override { calls.push_back(Call::restore_modes); }
     void leave_alone() override { calls.push_back(Call::leave_alone); }
     void enter_raw() override { calls.push_back(Call::enter_raw); }
