@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -152,10 +153,19 @@ class PlayedPlatform final : public console::Platform {
     std::size_t taken_ = 0;  // bytes of the first arrival already read
 };
 
-// The cells of a played console's screen and of what its display shows.
+// The cells of a played console's screen and of what its display shows, and
+// its journal of keys, as long as the program's, so that any word the
+// program reads is laid out again as it would be; left unwritten until keys
+// are typed, as the program's is.
 struct ScreenMemory {
     std::vector<console::Cell> cells = std::vector<console::Cell>(std::size_t{200} * 60);
     std::vector<console::Shown> shown = std::vector<console::Shown>(std::size_t{200} * 60);
+    std::unique_ptr<std::uint8_t[]> keys =
+        std::make_unique_for_overwrite<std::uint8_t[]>(console::Console::journal_keys);
+
+    console::Storage spans() {
+        return {cells, shown, {keys.get(), console::Console::journal_keys}};
+    }
 };
 
 // The program's own consultation (consultation/main.cpp, its script as it

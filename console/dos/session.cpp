@@ -1,6 +1,6 @@
-// The console operations' session under DOS: the console over the PC's
-// text mode, in fixed memory, and the one line on standard error, in code
-// page 850, when the mode is one the program cannot draw.
+// The session under DOS: the console over the PC's text mode, in fixed
+// memory, and the one line on standard error, in code page 850, when the
+// mode is one the program cannot draw.
 
 #include <cstdint>
 #include <optional>
@@ -10,7 +10,6 @@
 #include "codepage/utf8.hpp"
 #include "console/dos/pc.hpp"
 #include "console/dos/text_mode.hpp"
-#include "console/model/conio.hpp"
 #include "console/model/failure.hpp"
 #include "console/model/session_console.hpp"
 
@@ -19,8 +18,15 @@ namespace console {
 namespace {
 
 std::optional<dos::TextMode> the_display;
+std::optional<Console> the_console;
 
-void report_failure() {
+}  // namespace
+
+session::Seat session::seat() {
+    return {the_display.emplace(), fixed_storage(), the_console};
+}
+
+void dos::TextMode::explain_failure() {
     char line[160];
     const std::size_t size = failure_line(line, failure::not_text_mode, "\r\n");
     // The line is UTF-8; DOS shows code page 850.
@@ -36,24 +42,6 @@ void report_failure() {
                 static_cast<char>(cp850::from_unicode(decoder.code_point()).value_or('?'));
     }
     dos::pc::write(dos::pc::standard_error, shown, count);
-}
-
-}  // namespace
-
-Session::Session() {
-    the_display.emplace();
-    session::open(*the_display);
-}
-
-Session::~Session() {
-    close();
-}
-
-int Session::close() {
-    const std::optional<bool> shown = session::close();
-    if (!shown || *shown) return 0;
-    report_failure();
-    return 1;
 }
 
 }  // namespace console

@@ -34,12 +34,12 @@ class TextMode final : public Platform {
     bool interactive() override { return keyboard_; }
     // One program has the screen at a time, and nothing stops it.
     bool foreground() override { return true; }
+    // Ctrl-Break's and Ctrl-C's vectors put back, the keys left unread dropped.
     void restore_modes() override;
-    void leave_alone() override {}
+    // Ctrl-Break and Ctrl-C taken over.
     void enter_raw() override;
-    void stop_self() override {}
-    void wait_for_foreground() override {}
-    void close() override {}
+    // The line on standard error, as the console closes.
+    void explain_failure() override;
     Attribute starting_attribute() override;
     bool takes_cells() override { return true; }
     bool show(const Screen& screen, int first_row, int last_row) override;

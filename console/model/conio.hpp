@@ -1,9 +1,9 @@
 #pragma once
 // The text-mode console operations the program is written against, named
-// after the platform's own. They are this project's: each backend
-// (console/terminal/ on a POSIX terminal, console/web/ in a web page)
-// defines the Session that opens the console on its display and keyboard,
-// and the operations act on the console that is open.
+// after the platform's own. They are this project's: the Session opens the
+// console on the display and keyboard of whichever backend the program is
+// linked with, one per edition under console/ (session_console.hpp), and the
+// operations act on the console that is open.
 
 #include <span>
 
@@ -12,6 +12,7 @@
 namespace console {
 
 class Console;
+class Platform;
 
 class Session {
   public:
@@ -24,9 +25,13 @@ class Session {
     // exit status: 0, or 1 when the screen could not be written, which the
     // backend then explains.
     int close();
+
+  private:
+    Platform* platform_ = nullptr;
+    Console* console_ = nullptr;  // while open
 };
 
-// The console the operations act on, or none: the backend's Session sets it.
+// The console the operations act on, or none: the Session sets it.
 void attach(Console* console);
 
 }  // namespace console

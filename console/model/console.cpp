@@ -13,23 +13,21 @@ Size screen_size(Size window) {
 
 }  // namespace
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown)
-    : Console(platform, cells, shown, platform.window_size()) {}
+Console::Console(Platform& platform, Storage storage)
+    : Console(platform, storage, platform.window_size()) {}
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window)
-    : Console(platform, cells, shown, window, screen_size(window)) {}
+Console::Console(Platform& platform, Storage storage, Size window)
+    : Console(platform, storage, window, screen_size(window)) {}
 
-Console::Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window,
-                 Size size)
+Console::Console(Platform& platform, Storage storage, Size window, Size size)
     : platform_(platform),
-      cells_(cells),
-      shown_(shown),
+      storage_(storage),
       // Where the display cannot tell the colour under its cursor, light
       // grey on black, painted, so that the texts stay readable on any theme.
       starting_attribute_(platform.starting_attribute()),
-      screen_(cells, size.columns, size.rows, starting_attribute_),
+      screen_(storage.cells, size.columns, size.rows, starting_attribute_),
       // A screen shorter than the window cannot scroll it with line feeds.
-      renderer_(shown, size.columns, size.rows, size.rows == window.rows),
+      renderer_(storage.shown, size.columns, size.rows, size.rows == window.rows),
       output_(to_display, this),
       phase_(Phase::left_alone) {
     // Started in the background, the terminal is left alone until the
@@ -178,8 +176,8 @@ void Console::note_paste(PasteMark mark) {
 
 void Console::take_key(std::uint8_t key) {
     if (reader_->done()) return;
-    if (key_count_ < keys_.size())
-        keys_[key_count_++] = key;
+    if (key_count_ < storage_.keys.size())
+        storage_.keys[key_count_++] = key;
     else
         journal_whole_ = false;
     reader_->key(key);
@@ -226,12 +224,12 @@ void Console::lay_out_again() {
     // it keeps its size, and is repainted as it stands.
     if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
         return;
-    screen_ = Screen{cells_, size.columns, size.rows, starting_attribute_};
-    renderer_ = Renderer{shown_, size.columns, size.rows, size.rows == window.rows};
+    screen_ = Screen{storage_.cells, size.columns, size.rows, starting_attribute_};
+    renderer_ = Renderer{storage_.shown, size.columns, size.rows, size.rows == window.rows};
     for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
     if (reader_) {
         reader_.emplace(screen_, word_, continues_past_blank_);
-        for (std::size_t i = 0; i < key_count_; ++i) reader_->key(keys_[i]);
+        for (std::size_t i = 0; i < key_count_; ++i) reader_->key(storage_.keys[i]);
     }
 }
 

@@ -7,9 +7,9 @@
 //
 // The console operations before the word is read are few, and their texts
 // constant for the life of the program; the console keeps a journal of them
-// and of the keys read so far in fixed storage, so that a new window size
-// lays the screen out again as if the consultation had started at that size
-// with the same keys typed.
+// and of the keys read so far, the keys in storage its owner hands over, so
+// that a new window size lays the screen out again as if the consultation
+// had started at that size with the same keys typed.
 
 #include <array>
 #include <cstddef>
@@ -18,6 +18,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/model/bounds.hpp"
 #include "console/model/key_decoder.hpp"
 #include "console/model/lifecycle.hpp"
 #include "console/model/output.hpp"
@@ -77,24 +78,32 @@ class Platform {
     virtual bool foreground() = 0;
 
     // The lifecycle's actions (lifecycle.hpp), in this order when a step
-    // asks for several. A signal handler that puts the terminal back knows
-    // from them where the console stands: raw from enter_raw until
+    // asks for several; a display with no modes, or that nobody stops, has
+    // nothing to do for them. A signal handler that puts the terminal back
+    // knows from them where the console stands: raw from enter_raw until
     // restore_modes or leave_alone, closed from close on.
     //
     // The hand-back bytes (hand_back), then the modes found.
-    virtual void restore_modes() = 0;
+    virtual void restore_modes() {}
     // Another has the terminal, in modes of its own: touch it no more.
-    virtual void leave_alone() = 0;
+    virtual void leave_alone() {}
     // Raw mode: every key at once, unechoed, none with a meaning of its own.
-    virtual void enter_raw() = 0;
+    virtual void enter_raw() {}
     // Stops the process by the stop signal that asked; returns once it is
     // continued, or at once when nobody can continue it.
-    virtual void stop_self() = 0;
+    virtual void stop_self() {}
     // Stops as a background reader of the terminal is stopped, until
     // brought to the foreground; returns at once when a continue is there.
-    virtual void wait_for_foreground() = 0;
+    virtual void wait_for_foreground() {}
     // The console is done with the platform: its last call.
-    virtual void close() = 0;
+    virtual void close() {}
+
+    // What a backend adds as its session ends (conio.hpp), the console
+    // closed. The screen did not reach the display whole: the user is told
+    // why, in the words of failure.hpp.
+    virtual void explain_failure() {}
+    // It did: a window of the program's own asks for a key before it closes.
+    virtual void before_window_closes() {}
 
     // The attribute the screen starts in: what the display shows under its
     // cursor, where it can tell (a console's buffer). A terminal cannot.
@@ -112,16 +121,26 @@ class Platform {
     Platform& operator=(const Platform&) = default;
 };
 
+// The memory a console keeps what it shows and what it read in, handed over
+// by its owner: the screen's cells and what the display shows of them (at
+// least max_cells each), and the journal of keys (Console::journal_keys; a
+// shorter one lays a word out again at a new size only while its keys fit).
+struct Storage {
+    std::span<Cell> cells;
+    std::span<Shown> shown;
+    std::span<std::uint8_t> keys;
+};
+
 class Console {
   public:
-    // A word is read from this many bytes of input at most (1 MiB): no
-    // key of the dictionary is longer than 14 characters, and a person's
-    // typing, corrections and the sequences of arrow keys included, stays
-    // far below it; input that never ends the word (a file of zeros, a paste
-    // with no blank) ends it there, as the end of input would. The journal
-    // holds the keys of that much input, so a new size lays out any word
-    // again, in memory that costs nothing until keys are typed.
-    static constexpr std::size_t word_input_at_most = 1024 * 1024;
+    // A word is read from this many bytes of input at most, the edition's
+    // bound (bounds.hpp): no key of the dictionary is longer than 14
+    // characters, and a person's typing, corrections and the sequences of
+    // arrow keys included, stays far below it; input that never ends the
+    // word (a file of zeros, a paste with no blank) ends it there, as the
+    // end of input would. The journal holds the keys of that much input, so
+    // a new size lays out any word again.
+    static constexpr std::size_t word_input_at_most = bounds::word_input_at_most;
     // The keys of a paste that go on arriving after the word are read and
     // dropped before the terminal is put back, so that none reaches the
     // shell. A paste the terminal marks (bracketed paste) is dropped up to
@@ -140,10 +159,9 @@ class Console {
     // A byte completes two keys at most: the journal holds every key of a word.
     static constexpr std::size_t journal_keys = 2 * word_input_at_most;
 
-    // Lays out an empty screen of the window's size, in the storage given
-    // (at least max_cells each), and enters raw mode when the terminal is
-    // the program's.
-    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown);
+    // Lays out an empty screen of the window's size, in the storage given,
+    // and enters raw mode when the terminal is the program's.
+    Console(Platform& platform, Storage storage);
     Console(const Console&) = delete;
     Console& operator=(const Console&) = delete;
     ~Console() = default;
@@ -171,9 +189,8 @@ class Console {
         std::string_view text{};
     };
 
-    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window);
-    Console(Platform& platform, std::span<Cell> cells, std::span<Shown> shown, Size window,
-            Size size);
+    Console(Platform& platform, Storage storage, Size window);
+    Console(Platform& platform, Storage storage, Size window, Size size);
     void record(const Operation& operation);
     void apply(const Operation& operation);
     void handle(Happening happening);
@@ -189,8 +206,7 @@ class Console {
     bool interrupted_ = false;  // a write was cut short by a happening, not refused
 
     Platform& platform_;
-    std::span<Cell> cells_;
-    std::span<Shown> shown_;
+    Storage storage_;
     Attribute starting_attribute_;
     Screen screen_;
     Renderer renderer_;
@@ -218,8 +234,6 @@ class Console {
     bool in_paste_ = false;           // inside a paste the terminal marked
     bool marked_paste_over_ = false;  // a marked paste ended after the word's end
     bool take_over_pending_ = false;  // the next frame begins with the modes of the display
-    // No initialiser: fixed memory that costs nothing until keys are typed.
-    std::array<std::uint8_t, journal_keys> keys_;
 };
 
 }  // namespace console

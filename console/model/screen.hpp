@@ -10,6 +10,8 @@
 #include <span>
 #include <string_view>
 
+#include "console/model/bounds.hpp"
+
 namespace console {
 
 // Bits 0-3 foreground colour, bits 4-6 background colour, bit 7 blinking.
@@ -17,11 +19,9 @@ using Attribute = std::uint8_t;
 
 inline constexpr Attribute light_grey_on_black = 0x07;
 
-// The largest screen: far above any real window (a text mode had at most
-// 132 x 60), small enough that its cells fit in fixed memory. A larger
-// window shows a screen of this size at its top left.
-inline constexpr int max_columns = 1024;
-inline constexpr int max_rows = 1024;
+// The largest screen, the edition's (bounds.hpp).
+inline constexpr int max_columns = bounds::max_columns;
+inline constexpr int max_rows = bounds::max_rows;
 inline constexpr std::size_t max_cells = std::size_t{max_columns} * std::size_t{max_rows};
 
 // No member initialisers: a static array of cells stays in zeroed memory

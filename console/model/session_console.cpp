@@ -2,28 +2,29 @@
 
 #include "console/model/conio.hpp"
 
-namespace console::session {
+namespace console {
 
-namespace {
-
-Cell screen_cells[max_cells];
-Shown shown_cells[max_cells];
-
-std::optional<Console> open_console;
-
-}  // namespace
-
-void open(Platform& platform) {
-    open_console.emplace(platform, screen_cells, shown_cells);
-    attach(&*open_console);
+Session::Session() {
+    const session::Seat seat = session::seat();
+    platform_ = &seat.platform;
+    console_ = &seat.console.emplace(seat.platform, seat.storage);
+    attach(console_);
 }
 
-std::optional<bool> close() {
-    if (!open_console) return std::nullopt;
-    const bool shown = open_console->close();
+Session::~Session() {
+    close();
+}
+
+int Session::close() {
+    if (console_ == nullptr) return 0;
+    const bool shown = console_->close();
     attach(nullptr);
-    open_console.reset();
-    return shown;
+    console_ = nullptr;
+    if (shown)
+        platform_->before_window_closes();
+    else
+        platform_->explain_failure();
+    return shown ? 0 : 1;
 }
 
-}  // namespace console::session
+}  // namespace console

@@ -1,8 +1,9 @@
 #pragma once
-// What every backend's Session does alike: the console over its platform,
-// in fixed memory, attached for the console operations while it is open.
-// The largest screen and what the display shows of it are kept here, so
-// that nothing is allocated and nothing can fail once the display is set up.
+// The one Session of every backend (conio.hpp): the console over the
+// backend's platform, attached for the console operations while it is open.
+// A backend gives it its platform and the console's storage (`seat`); what it
+// adds at the end are the platform's hooks (explain_failure,
+// before_window_closes).
 
 #include <optional>
 
@@ -10,11 +11,19 @@
 
 namespace console::session {
 
-// Opens the console over `platform` and attaches it.
-void open(Platform& platform);
+// Where the session's console is made, and stays once closed.
+struct Seat {
+    Platform& platform;  // its display and keyboard set up
+    Storage storage;
+    std::optional<Console>& console;
+};
 
-// Closes the console that is open and detaches it: whether the screen was
-// shown to the end; nothing when no console was open.
-std::optional<bool> close();
+// Defined once by each backend: sets up its platform, as the session opens.
+Seat seat();
+
+// The storage of the edition's largest screen and of a word's journal, in
+// fixed memory, so that nothing is allocated and nothing can fail once the
+// display is set up. One per program: for the session's one console.
+Storage fixed_storage();
 
 }  // namespace console::session

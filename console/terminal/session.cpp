@@ -1,6 +1,6 @@
-// The console operations' session on a POSIX terminal: the console over the
-// standard input and output, in fixed memory, and the one line that says
-// why when the screen could not be written.
+// The session on a POSIX terminal: the console over the standard input and
+// output, in fixed memory, and the one line that says why when the screen
+// could not be written.
 
 #include <unistd.h>
 
@@ -8,7 +8,6 @@
 #include <optional>
 #include <string_view>
 
-#include "console/model/conio.hpp"
 #include "console/model/failure.hpp"
 #include "console/model/session_console.hpp"
 #include "console/terminal/terminal.hpp"
@@ -18,6 +17,7 @@ namespace console {
 namespace {
 
 std::optional<terminal::Terminal> the_terminal;
+std::optional<Console> the_console;
 
 // Why the screen could not be written, as the user reads it.
 std::string_view reason(int error) {
@@ -35,30 +35,18 @@ std::string_view reason(int error) {
     }
 }
 
-void report_failure(int error) {
-    char line[160];
-    const std::size_t size = failure_line(line, reason(error), "\n");
-    // A closed standard error takes nothing; there is nowhere else to say it.
-    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
-}
-
 }  // namespace
 
-Session::Session() {
+session::Seat session::seat() {
     // The handlers first, then the screen at the window's size, then raw mode.
-    the_terminal.emplace();
-    session::open(*the_terminal);
+    return {the_terminal.emplace(), fixed_storage(), the_console};
 }
 
-Session::~Session() {
-    close();
-}
-
-int Session::close() {
-    const std::optional<bool> shown = session::close();
-    if (!shown || *shown) return 0;
-    report_failure(the_terminal->write_error());
-    return 1;
+void terminal::Terminal::explain_failure() {
+    char line[160];
+    const std::size_t size = failure_line(line, reason(write_error()), "\n");
+    // A closed standard error takes nothing; there is nowhere else to say it.
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line, size);
 }
 
 }  // namespace console

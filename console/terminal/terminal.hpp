@@ -42,6 +42,8 @@ class Terminal final : public Platform {
     void stop_self() override;
     void wait_for_foreground() override;
     void close() override;
+    // The one line on standard error (session.cpp).
+    void explain_failure() override;
 
     // Why the first failed write failed (an errno value), 0 when none failed.
     int write_error() const;

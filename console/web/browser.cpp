@@ -19,7 +19,7 @@ EM_ASYNC_JS(int, quiravel_wait, (int milliseconds, std::uint8_t* into, std::size
     return await Module.quiravel.wait(milliseconds, HEAPU8.subarray(into, into + size));
 });
 
-EM_JS(void, quiravel_ended, (int status), { Module.quiravel.ended(status); });
+EM_JS(void, quiravel_ended, (), { Module.quiravel.ended(); });
 
 namespace console::web {
 
@@ -50,8 +50,8 @@ std::int64_t Browser::now_milliseconds() {
     return static_cast<std::int64_t>(emscripten_get_now());
 }
 
-void tell_ended(int status) {
-    quiravel_ended(status);
+void Browser::close() {
+    quiravel_ended();
 }
 
 }  // namespace console::web

@@ -28,16 +28,9 @@ class Browser final : public Platform {
     // A person types; the page is the program's alone, from start to end.
     bool interactive() override { return true; }
     bool foreground() override { return true; }
-    // A page has no modes to set or put back, and nobody stops it.
-    void restore_modes() override {}
-    void leave_alone() override {}
-    void enter_raw() override {}
-    void stop_self() override {}
-    void wait_for_foreground() override {}
-    void close() override {}
+    // A page has no modes to set or put back, and nobody stops it; its
+    // terminal is told when the program is done with it.
+    void close() override;
 };
-
-// Tells the page that the program is done, with its exit status.
-void tell_ended(int status);
 
 }  // namespace console::web

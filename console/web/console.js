@@ -4,7 +4,7 @@
 // program's wait as a happening. It decides nothing: the console does.
 'use strict';
 
-// For one run of the program on `term`; `ended(status)` when it is done.
+// For one run of the program on `term`; `ended()` when it is done.
 function quiravelPlatform(term, ended) {
   const encoder = new TextEncoder();
   let keys = new Uint8Array(0);  // typed and not yet taken by the program
@@ -54,9 +54,9 @@ function quiravelPlatform(term, ended) {
         };
       });
     },
-    ended: (status) => {
+    ended: () => {
       typing.dispose();
-      ended(status);
+      ended();
     },
     // The page calls it once the terminal has its new size.
     resized: () => {

@@ -41,17 +41,18 @@ class Win32Console final : public Platform {
     std::int64_t now_milliseconds() override;
     bool interactive() override;
     bool foreground() override { return true; }
-    void restore_modes() override;
     // Nothing shares the console's foreground: the console never leaves it,
     // and the program is never stopped.
-    void leave_alone() override {}
+    void restore_modes() override;
     void enter_raw() override;
-    void stop_self() override {}
-    void wait_for_foreground() override {}
     void close() override;
     Attribute starting_attribute() override;
     bool takes_cells() override;
     bool show(const Screen& screen, int first_row, int last_row) override;
+    // The one line on standard error, and the key asked for in a console of
+    // the program's own (session.cpp).
+    void explain_failure() override;
+    void before_window_closes() override;
 
     // Why the first failed write failed (GetLastError), 0 when none failed.
     DWORD write_error() const;

@@ -1,8 +1,8 @@
-// The console operations' session on Windows: the console over the standard
-// input and output, in fixed memory; the one line that says why when the
-// screen could not be written; and, in a console of its own that closes when
-// the program ends, a last line asking for a key, so that the reader sees
-// the answer before the window goes.
+// The session on Windows: the console over the standard input and output,
+// in fixed memory; the one line that says why when the screen could not be
+// written; and, in a console of its own that closes when the program ends,
+// a last line asking for a key, so that the reader sees the answer before
+// the window goes.
 
 #include <windows.h>
 
@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "codepage/utf8.hpp"
-#include "console/model/conio.hpp"
 #include "console/model/failure.hpp"
 #include "console/model/session_console.hpp"
 #include "console/windows/console.hpp"
@@ -21,7 +20,8 @@ namespace {
 
 constexpr std::wstring_view press_a_key = L"Tecle algo para fechar a janela.";
 
-std::optional<windows::Win32Console> the_console;
+std::optional<windows::Win32Console> the_platform;
+std::optional<Console> the_console;
 
 std::string_view reason(DWORD error) {
     switch (error) {
@@ -38,11 +38,17 @@ std::string_view reason(DWORD error) {
     }
 }
 
+}  // namespace
+
+session::Seat session::seat() {
+    return {the_platform.emplace(), fixed_storage(), the_console};
+}
+
 // In UTF-8 to a file or a pipe; on a console as its characters, whatever
 // the console's code page.
-void report_failure(DWORD error) {
+void windows::Win32Console::explain_failure() {
     char line[160];
-    const std::size_t size = failure_line(line, reason(error), "\r\n");
+    const std::size_t size = failure_line(line, reason(write_error()), "\r\n");
     const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
     DWORD mode = 0;
     DWORD written = 0;
@@ -62,24 +68,8 @@ void report_failure(DWORD error) {
     WriteFile(errors, line, static_cast<DWORD>(size), &written, nullptr);
 }
 
-}  // namespace
-
-Session::Session() {
-    the_console.emplace();
-    session::open(*the_console);
-}
-
-Session::~Session() {
-    close();
-}
-
-int Session::close() {
-    const std::optional<bool> shown = session::close();
-    if (!shown) return 0;
-    if (*shown && the_console->alone_in_console()) the_console->wait_for_key(press_a_key);
-    if (*shown) return 0;
-    report_failure(the_console->write_error());
-    return 1;
+void windows::Win32Console::before_window_closes() {
+    if (alone_in_console()) wait_for_key(press_a_key);
 }
 
 }  // namespace console

@@ -122,7 +122,7 @@ TEST_P(CellDisplays, ShowTheScreenWholeWithNoByteSent) {
     CellDisplay display(c.size, 0x17);  // light grey on blue
     display.played_.arrivals = {c.arrivals.begin(), c.arrivals.end()};
     display.shows_before_failing = c.failing_show;
-    console::Console console(display, storage.cells, storage.shown);
+    console::Console console(display, storage.spans());
     EXPECT_EQ(consult(console), "abacate");
     console.close();
 
@@ -160,7 +160,7 @@ TEST(Console, ADisplayOfCellsIsShownOnlyTheRowsThatChanged) {
     played::ScreenMemory storage;
     CellDisplay display({80, 25}, 0x07);
     display.played_.arrivals = {keys("a", typing), keys("b\r", typing)};
-    console::Console console(display, storage.cells, storage.shown);
+    console::Console console(display, storage.spans());
     consult(console);
     console.close();
     // The layout whole, then the echo of "a" on row 7 alone; the keys that
@@ -175,7 +175,7 @@ TEST(Console, AfterARefusedShowTheNextShowsEveryRow) {
     CellDisplay display({80, 25}, 0x07);
     display.played_.arrivals = {keys("a", typing), keys("b", typing), keys("\r", typing)};
     display.shows_before_failing = 1;  // the echo of "a"
-    console::Console console(display, storage.cells, storage.shown);
+    console::Console console(display, storage.spans());
     consult(console);
     ASSERT_GE(display.rows_shown.size(), 3U);
     EXPECT_EQ(display.rows_shown[2], (std::pair{1, 25}));

@@ -117,7 +117,7 @@ TEST(Console, AFrameCutShortIsFollowedByAWholeRepaint) {
     Arrival continued = happening(Happening::continued_foreground, {0, 0}, 10);
     continued.next_write_fails = true;
     platform.arrivals = {keys("aba", 10), continued, keys("cate\r", 10)};
-    console::Console console(platform, storage.cells, storage.shown);
+    console::Console console(platform, storage.spans());
     console.textcolor(15);
     console.clrscr();
     const std::string long_text(console::Output::capacity + 1000, 'x');

@@ -35,7 +35,7 @@ TEST(Console, AJournalOfOperationsPastItsRoomKeepsTheScreenAtANewSize) {
     PlayedPlatform platform({80, 40});
     platform.arrivals = {keys("aba", 5), happening(Happening::resized, {60, 30}, 5),
                          keys("cate\r", 5)};
-    console::Console resized(platform, storage.cells, storage.shown);
+    console::Console resized(platform, storage.spans());
     lay_out_long_script(resized);
     char word[tela::tamanho_do_sonho];
     resized.cscanf(word, nullptr);
@@ -45,8 +45,7 @@ TEST(Console, AJournalOfOperationsPastItsRoomKeepsTheScreenAtANewSize) {
     ScreenMemory unresized_storage;
     PlayedPlatform unresized_platform({80, 40});
     unresized_platform.arrivals = {keys("abacate\r", 5)};
-    console::Console unresized(unresized_platform, unresized_storage.cells,
-                               unresized_storage.shown);
+    console::Console unresized(unresized_platform, unresized_storage.spans());
     lay_out_long_script(unresized);
     unresized.cscanf(word, nullptr);
     unresized.close();

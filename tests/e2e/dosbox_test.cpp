@@ -26,7 +26,6 @@
 #include "codepage/cp850.hpp"
 #include "codepage/utf8.hpp"
 #include "console/model/failure.hpp"
-#include "testing/dos_bounds.hpp"
 #include "testing/played_platform.hpp"
 
 namespace {
@@ -263,7 +262,7 @@ TEST_P(DosBox, ScreenIsTheModelsForTheSameKeys) {
 
     // The model: the same keys from a file, up to the edition's input bound.
     std::deque<played::Arrival> arrivals;
-    std::size_t left = dos_bounds::word_input_at_most;
+    std::size_t left = QUIRAVEL_DOS_WORD_INPUT_AT_MOST;
     for (const std::string& piece : c.keys) {
         arrivals.push_back(played::keys(piece.substr(0, left), arrivals.empty() ? 0 : 1000));
         left -= std::min(left, piece.size());
