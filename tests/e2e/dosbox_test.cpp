@@ -9,7 +9,6 @@
 // start; the keyboard case types at DOSBox's window under Xvfb.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -327,13 +326,27 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
                "@echo off\r\nDUMP > FOUND.DMP\r\nSCREEN 80 25 07\r\necho x > READY.TXT\r\n"
                "QUIRAVEL > OUT.TXT\r\nif errorlevel 1 echo 1 > S.TXT\r\nDUMP > K.DMP\r\n"
                "echo done > DONE.TXT\r\n");
-    // A display of its own, for DOSBox's window to take the keys.
-    std::string display = ":";
-    display += std::to_string(90 + (getpid() % 100));
-    const std::string xvfb = "Xvfb " + display + " -screen 0 800x600x24 -nolisten tcp >'" +
+    // A display of its own, for DOSBox's window to take the keys: Xvfb
+    // picks a free number and writes it once it takes clients.
+    const std::string xvfb = "Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>'" +
+                             (folder / "xvfb.display").string() + "' >'" +
                              (folder / "xvfb.log").string() + "' 2>&1 & echo $! >'" +
                              (folder / "xvfb.pid").string() + "'";
     ASSERT_EQ(std::system(xvfb.c_str()), 0);
+    std::string display;
+    for (int i = 0; i < 200 && display.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string number = contents(folder / "xvfb.display");
+        const std::size_t end = number.find('\n');
+        if (end == std::string::npos) continue;
+        display = ":";
+        display += number.substr(0, end);
+    }
+    const std::string stop = "kill $(cat '" + (folder / "xvfb.pid").string() + "')";
+    if (display.empty()) {
+        [[maybe_unused]] const int ignored = std::system(stop.c_str());
+        FAIL() << "Xvfb did not start: " << (folder / "xvfb.log");
+    }
     const std::string environment = "DISPLAY=" + display;
     std::thread typist([&] {
         // Once the batch is about to start the program, the keys go to the
@@ -342,14 +355,13 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
         while (!fs::exists(folder / "READY.TXT") && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::string keys =
-            environment + " sh -c 'w=$(xdotool search --sync --name DOSBox | head -n 1) && "
+            environment + " timeout 60 sh -c 'w=$(xdotool search --sync --name DOSBox | head -n 1) && "
                           "xdotool windowfocus --sync \"$w\"; "
                           "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d Return'";
         [[maybe_unused]] const int ignored = std::system(keys.c_str());
     });
     const bool ran = run_dosbox(folder, environment, 60);
     typist.join();
-    const std::string stop = "kill $(cat '" + (folder / "xvfb.pid").string() + "')";
     [[maybe_unused]] const int ignored = std::system(stop.c_str());
     ASSERT_TRUE(ran) << "DOSBox did not run the batch to its end: " << folder;
 
