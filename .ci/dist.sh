@@ -31,10 +31,13 @@ dist=$work/first/quiravel/build/dist
 echo "release made in $((SECONDS - start)) s"
 
 # What the release holds: the source, the page and its site always, the
-# Windows zip where mingw-w64 can build it.
+# Windows zip where mingw-w64 can build it, the DOS zip where g++ -m16 can.
 expected=("$name.html" "$name-site.zip" "$name.tar.gz")
 if compgen -c x86_64-w64-mingw32-g++ >/dev/null && grep -q '"windows"' CMakePresets.json; then
     expected+=("$name-win64.zip")
+fi
+if echo 'int x;' | g++ -m16 -x c++ -c -o /dev/null - 2>/dev/null && grep -q '"dos"' CMakePresets.json; then
+    expected+=("$name-dos.zip")
 fi
 diff <(printf '%s\n' "${expected[@]}" SHA256SUMS | sort) <(ls "$dist" | sort) || {
     echo "build/dist holds other files than the release's (above: - wanted, + there)" >&2
@@ -54,14 +57,17 @@ diff <(git ls-files | sed "s|^|$name/|" | sort) \
 }
 
 # Zips that unzip tests whole, their entries sorted, each under the folder
-# named after it.
+# named after it; the DOS zip's at its top, as DOS names are 8.3.
 for zip in "$dist"/*.zip; do
     [[ -e $zip ]] || continue
     unzip -tq "$zip"
     top=$(basename "$zip" .zip)
     # Sorted, as the order of a folder's listing depends on the file system.
     unzip -Z1 "$zip" | LC_ALL=C sort -c || { echo "$zip: its entries are not sorted" >&2; exit 1; }
-    if unzip -Z1 "$zip" | grep -v "^$top/"; then
+    if [[ $top == "$name-dos" ]]; then
+        [[ $(unzip -Z1 "$zip" | xargs) == "LEIAME.TXT QUIRAVEL.COM" ]] ||
+            { echo "$zip holds other files than LEIAME.TXT and QUIRAVEL.COM" >&2; exit 1; }
+    elif unzip -Z1 "$zip" | grep -v "^$top/"; then
         echo "$zip holds the files above outside $top/" >&2
         exit 1
     fi

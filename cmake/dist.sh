@@ -8,8 +8,9 @@
 #   quiravel-VERSION.html          the page as one file
 #   quiravel-VERSION-site.zip      the page's site folder, under quiravel-VERSION-site/
 #   quiravel-VERSION-win64.zip     the Windows console edition, where mingw-w64 is there
+#   quiravel-VERSION-dos.zip       the DOS edition, where g++ builds 16-bit code
 #   SHA256SUMS                     over all of them
-# The page and the Windows edition are built by their presets in the
+# The page, the Windows and the DOS editions are built by their presets in the
 # tarball unpacked in WORK, so that every file is made of the tarball's
 # source. The same commit gives the same bytes whatever the time, the path or
 # the umask: every time stored is the commit's, every mode stored is set
@@ -87,6 +88,19 @@ else
     (cd "$tree" && cmake --workflow --preset windows)
     zip=$tree/build/windows/$name-win64.zip
     [[ -f $zip ]] || { echo "dist: the windows preset made no $zip" >&2; exit 1; }
+    cp "$zip" "$out/"
+fi
+
+# The DOS edition: the zip that its preset makes (cmake/dos-zip.cmake), where
+# g++ can build 16-bit code (Debian: g++-12-multilib, libc6-dev-i386).
+if ! (cd "$tree" && cmake --list-presets=workflow) | grep -q '"dos"'; then
+    echo "dist: no DOS zip: this commit has no dos preset"
+elif ! echo 'int x;' | g++ -m16 -x c++ -c -o /dev/null - 2>/dev/null; then
+    echo "dist: no DOS zip: g++ -m16 cannot build here (Debian: g++-12-multilib, libc6-dev-i386)"
+else
+    (cd "$tree" && cmake --workflow --preset dos)
+    zip=$tree/build/dos/$name-dos.zip
+    [[ -f $zip ]] || { echo "dist: the dos preset made no $zip" >&2; exit 1; }
     cp "$zip" "$out/"
 fi
 

@@ -17,15 +17,22 @@ inline std::uint16_t offset_of(const void* pointer) {
 // --- The BIOS data area, at segment 40h -------------------------------------
 
 inline constexpr std::uint16_t bios_data = 0x40;
-inline constexpr std::uint16_t columns_at = 0x4A;     // word: columns of the mode
-inline constexpr std::uint16_t page_start_at = 0x4E;  // word: the active page's offset in video memory
-inline constexpr std::uint16_t ticks_at = 0x6C;       // dword: timer ticks since midnight
-inline constexpr std::uint16_t last_row_at = 0x84;    // byte: rows - 1 (EGA and later; 0 before)
+inline constexpr std::uint16_t columns_at = 0x4A;  // word: columns of the mode
+inline constexpr std::uint16_t page_start_at =
+    0x4E;                                        // word: the active page's offset in video memory
+inline constexpr std::uint16_t ticks_at = 0x6C;  // dword: timer ticks since midnight
+inline constexpr std::uint16_t last_row_at = 0x84;  // byte: rows - 1 (EGA and later; 0 before)
 
 inline std::uint8_t peek_byte(std::uint16_t segment, std::uint16_t offset) {
     std::uint8_t value;
     asm volatile("movw %1, %%fs\n\tmovb %%fs:(%2), %0" : "=q"(value) : "r"(segment), "b"(offset));
     return value;
+}
+inline void poke_byte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
+    asm volatile("movw %0, %%fs\n\tmovb %2, %%fs:(%1)"
+                 :
+                 : "r"(segment), "b"(offset), "q"(value)
+                 : "memory");
 }
 inline std::uint16_t peek_word(std::uint16_t segment, std::uint16_t offset) {
     std::uint16_t value;
@@ -175,8 +182,7 @@ inline Vector interrupt_vector(std::uint8_t number) {
 inline void set_interrupt_vector(std::uint8_t number, Vector to) {
     asm volatile("pushw %%ds\n\tmovw %%cx, %%ds\n\tint $0x21\n\tpopw %%ds"
                  :
-                 : "a"(static_cast<std::uint16_t>(0x2500 | number)), "c"(to.segment),
-                   "d"(to.offset)
+                 : "a"(static_cast<std::uint16_t>(0x2500 | number)), "c"(to.segment), "d"(to.offset)
                  : "cc", "memory");
 }
 // The segment the program runs in.

@@ -17,7 +17,8 @@ int main() {
     const std::uint8_t rows = last_row == 0 ? 25 : static_cast<std::uint8_t>(last_row + 1);
     const pc::CursorAt cursor = pc::cursor(video.page);
     const pc::Vector vectors[2] = {pc::interrupt_vector(0x1B), pc::interrupt_vector(0x23)};
-    std::uint8_t header[15] = {'Q', 'D', video.mode, video.columns, rows, cursor.row, cursor.column};
+    std::uint8_t header[15] = {'Q',  'D',        video.mode,   video.columns,
+                               rows, cursor.row, cursor.column};
     for (int i = 0; i < 2; ++i) {
         header[7 + 4 * i] = static_cast<std::uint8_t>(vectors[i].offset);
         header[8 + 4 * i] = static_cast<std::uint8_t>(vectors[i].offset >> 8);
@@ -25,7 +26,9 @@ int main() {
         header[10 + 4 * i] = static_cast<std::uint8_t>(vectors[i].segment >> 8);
     }
     pc::write(pc::standard_output, header, sizeof header);
-    const std::uint16_t segment = pc::video_segment(video.mode);
+    // Its own choice of segment, not the program's: mode 7's memory is the
+    // monochrome adapter's.
+    const std::uint16_t segment = video.mode == 7 ? 0xB000 : 0xB800;
     std::uint16_t offset = pc::peek_word(pc::bios_data, pc::page_start_at);
     static std::uint16_t row_cells[256];
     for (int row = 0; row < rows; ++row) {

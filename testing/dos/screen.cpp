@@ -5,6 +5,8 @@
 //   SCREEN 80 25 07      80 x 25 (mode 3), grey on black
 //   SCREEN 40 25 1E      40 x 25 (mode 1), yellow on blue
 //   SCREEN 80 50 07      80 x 50 (mode 3, the 8 x 8 font)
+//   SCREEN 80 60 07      mode 3 with 60 rows in the BIOS's data, as a
+//                        utility that reprograms the VGA for 80 x 60 leaves it
 //   SCREEN 132 25 07     132 x 25 (mode 55h of S3 cards)
 //   SCREEN 320 200 07    320 x 200 in 256 colours (mode 13h): no text mode
 
@@ -61,6 +63,7 @@ int main() {
     } else {
         set_mode(0x0003, 0);
         if (rows == 50) set_mode(0x1112, 0);  // the 8 x 8 font: 50 rows
+        if (rows == 60) pc::poke_byte(pc::bios_data, pc::last_row_at, 59);
     }
     const pc::VideoState video = pc::video_state();
     const std::uint8_t last_row = pc::peek_byte(pc::bios_data, pc::last_row_at);

@@ -52,6 +52,10 @@ struct Typed {
     bool escape_key = false;
 };
 
+void PrintTo(const Typed& typed, std::ostream* out) {
+    *out << typed.name;
+}
+
 class DosKeysTyped : public testing::TestWithParam<Typed> {};
 
 TEST_P(DosKeysTyped, AsATerminalSendsThem) {
@@ -87,7 +91,8 @@ TEST(DosKeys, NoExtendedKeyTypesACharacter) {
     for (unsigned scan_code = 0; scan_code <= 0xFF; ++scan_code) {
         SCOPED_TRACE(scan_code);
         for (const std::uint16_t character : {0x00, 0xE0}) {
-            const KeyBytes key = from_keyboard(static_cast<std::uint16_t>(scan_code << 8 | character));
+            const KeyBytes key =
+                from_keyboard(static_cast<std::uint16_t>(scan_code << 8 | character));
             if (character == 0xE0 && key.size > 0 && key.bytes[0] != 0x1B) continue;  // Ó
             console::KeyDecoder decoder;
             for (std::size_t i = 0; i < key.size; ++i)

@@ -65,7 +65,8 @@ std::optional<Dump> read_dump(const fs::path& path) {
         dump.vectors[i] = static_cast<std::uint16_t>(byte(7 + 2 * i) | byte(8 + 2 * i) << 8);
     const std::size_t cells = static_cast<std::size_t>(dump.columns) * dump.rows;
     if (bytes.size() != 15 + 2 * cells) return std::nullopt;
-    for (std::size_t i = 0; i < cells; ++i) dump.cells.push_back({byte(15 + 2 * i), byte(16 + 2 * i)});
+    for (std::size_t i = 0; i < cells; ++i)
+        dump.cells.push_back({byte(15 + 2 * i), byte(16 + 2 * i)});
     return dump;
 }
 
@@ -88,8 +89,8 @@ std::string code_page_850(std::string_view text) {
 std::string differences(const Dump& dump, const console::Screen& model) {
     std::ostringstream faults;
     if (dump.columns != model.width() || dump.rows != model.height()) {
-        faults << "size " << dump.columns << " x " << dump.rows << ", the model's "
-               << model.width() << " x " << model.height();
+        faults << "size " << dump.columns << " x " << dump.rows << ", the model's " << model.width()
+               << " x " << model.height();
         return faults.str();
     }
     int shown = 0;
@@ -142,7 +143,12 @@ const std::vector<DosCase> cases = {
     {"LongWord", 80, 25, 0x07, {"abcdefghijklmnopqrstuvwxyz\r"}},
     {"BlanksBeforeTheWord", 80, 25, 0x07, {" \t\r\nabacate "}},
     {"WordWithABlank", 80, 25, 0x07, {"arma branca\r"}},
-    {"ControlKeysInTheWord", 80, 25, 0x07, {"ab\x03\x1a" "cd\r"}},
+    {"ControlKeysInTheWord",
+     80,
+     25,
+     0x07,
+     {"ab\x03\x1a"
+      "cd\r"}},
     // An Escape byte in a file is the Escape key: what follows it is typing.
     {"EscapeAlone", 80, 25, 0x07, {"ab\x1b", "[Dcate\r"}},
     {"EndOfFileWithNoEnter", 80, 25, 0x07, {"abacate"}},
@@ -212,10 +218,12 @@ class DosBox : public testing::TestWithParam<DosCase> {
             batch += "if errorlevel 1 echo 1 > S" + n + ".TXT\r\n";
             batch += "DUMP > D" + n + ".DMP\r\n";
         }
-        // The modes the program cannot draw: a text mode wider than its
-        // screen, and a graphics mode.
+        // The modes the program cannot draw: text modes wider or taller than
+        // its screen, and a graphics mode.
         batch += "SCREEN 132 25 07\r\nQUIRAVEL < K00.KEY > OWIDE.TXT\r\n";
         batch += "if errorlevel 1 echo 1 > SWIDE.TXT\r\nDUMP > DWIDE.DMP\r\n";
+        batch += "SCREEN 80 60 07\r\nQUIRAVEL < K00.KEY > OTALL.TXT\r\n";
+        batch += "if errorlevel 1 echo 1 > STALL.TXT\r\nDUMP > DTALL.DMP\r\n";
         batch += "SCREEN 320 200 07\r\nQUIRAVEL < K00.KEY > OGRAPH.TXT\r\n";
         batch += "if errorlevel 1 echo 1 > SGRAPH.TXT\r\nDUMP > DGRAPH.DMP\r\n";
         batch += "SCREEN 80 25 07\r\necho done > DONE.TXT\r\n";
@@ -286,25 +294,40 @@ std::string failure_line() {
     return code_page_850({line, size});
 }
 
-TEST_F(DosBox, AModeWiderThanItsScreenIsLeftAsItIsWithOneLineAndStatus1) {
-    ASSERT_TRUE(ran_) << "DOSBox did not run the batch to its end: " << (work / "cases");
-    const std::optional<Dump> dump = read_dump(file("DWIDE.DMP"));
+// A text mode past the screen's bound: the mode and every cell as they
+// were, but the line on standard error from row 1 on, wrapped where the
+// columns end, and the cursor under it.
+void expect_left_with_the_line(const std::string& name, int columns, int rows) {
+    const std::optional<Dump> dump = read_dump(work / "cases" / ("D" + name + ".DMP"));
     ASSERT_TRUE(dump);
-    EXPECT_EQ(dump->columns, 132);
-    EXPECT_EQ(status_in(file("SWIDE.TXT")), 1);
-    EXPECT_EQ(contents(file("OWIDE.TXT")), "");
-    expect_vectors_as_found(*dump, *found_);
-    // The line on row 1 as standard error shows it, the cursor under it,
-    // every other cell as SCREEN.COM left it.
+    EXPECT_EQ(dump->columns, columns);
+    EXPECT_EQ(dump->rows, rows);
+    EXPECT_EQ(status_in(work / "cases" / ("S" + name + ".TXT")), 1);
+    EXPECT_EQ(contents(work / "cases" / ("O" + name + ".TXT")), "");
     const std::string line = failure_line();
+    int wrong = 0;
     for (int row = 1; row <= dump->rows; ++row)
         for (int column = 1; column <= dump->columns; ++column) {
-            const std::size_t i = static_cast<std::size_t>(column - 1);
-            const char expected = row == 1 && i < line.size() ? line[i] : ' ';
-            EXPECT_EQ(dump->at(column, row), (console::Cell{static_cast<std::uint8_t>(expected), 0x07}))
-                << "(" << column << ", " << row << ")";
+            const auto i = static_cast<std::size_t>((row - 1) * columns + column - 1);
+            const char expected = i < line.size() ? line[i] : ' ';
+            if (dump->at(column, row) == console::Cell{static_cast<std::uint8_t>(expected), 0x07})
+                continue;
+            if (++wrong <= 8) ADD_FAILURE() << "(" << column << ", " << row << ")";
         }
-    EXPECT_EQ(dump->cursor, (console::Position{1, 2}));
+    EXPECT_EQ(wrong, 0);
+    const int line_rows = static_cast<int>((line.size() + columns - 1) / columns);
+    EXPECT_EQ(dump->cursor, (console::Position{1, line_rows + 1}));
+}
+
+TEST_F(DosBox, ATextModeWiderThanItsScreenIsLeftAsItIsWithOneLineAndStatus1) {
+    ASSERT_TRUE(ran_) << "DOSBox did not run the batch to its end: " << (work / "cases");
+    expect_left_with_the_line("WIDE", 132, 25);
+    expect_vectors_as_found(*read_dump(file("DWIDE.DMP")), *found_);
+}
+
+TEST_F(DosBox, ATextModeTallerThanItsScreenIsLeftAsItIsWithOneLineAndStatus1) {
+    ASSERT_TRUE(ran_) << "DOSBox did not run the batch to its end: " << (work / "cases");
+    expect_left_with_the_line("TALL", 80, 60);
 }
 
 TEST_F(DosBox, AGraphicsModeIsLeftAsItIsWithStatus1) {
@@ -348,22 +371,36 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
         FAIL() << "Xvfb did not start: " << (folder / "xvfb.log");
     }
     const std::string environment = "DISPLAY=" + display;
+    std::string typed;  // what the typist did, for a failure's message
     std::thread typist([&] {
         // Once the batch is about to start the program, the keys go to the
         // BIOS's buffer, whether the program reads them yet or not.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!fs::exists(folder / "READY.TXT") && std::chrono::steady_clock::now() < deadline)
+        const auto until = [](int seconds) {
+            return std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        };
+        const auto ready = until(30);
+        while (!fs::exists(folder / "READY.TXT") && std::chrono::steady_clock::now() < ready)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // Keys sent before the window has the focus are lost: typed again
+        // when the program has not ended a while after (had some of them
+        // reached it, the screen would show them twice, and fail).
         const std::string keys =
-            environment + " timeout 60 sh -c 'w=$(xdotool search --sync --name DOSBox | head -n 1) && "
-                          "xdotool windowfocus --sync \"$w\"; "
-                          "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d Return'";
-        [[maybe_unused]] const int ignored = std::system(keys.c_str());
+            environment +
+            " timeout 20 sh -c 'w=$(xdotool search --sync --onlyvisible --name DOSBox | head -n 1) "
+            "&& xdotool windowfocus --sync \"$w\" && sleep 0.3 && "
+            "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d Return'";
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            typed += " typed (status " + std::to_string(std::system(keys.c_str())) + ")";
+            const auto done = until(10);
+            while (!fs::exists(folder / "DONE.TXT") && std::chrono::steady_clock::now() < done)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (fs::exists(folder / "DONE.TXT")) break;
+        }
     });
     const bool ran = run_dosbox(folder, environment, 60);
     typist.join();
     [[maybe_unused]] const int ignored = std::system(stop.c_str());
-    ASSERT_TRUE(ran) << "DOSBox did not run the batch to its end: " << folder;
+    ASSERT_TRUE(ran) << "DOSBox did not run the batch to its end: " << folder << ";" << typed;
 
     const std::optional<Dump> dump = read_dump(folder / "K.DMP");
     const std::optional<Dump> found = read_dump(folder / "FOUND.DMP");

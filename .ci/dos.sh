@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The DOS edition, as root (called by .ci/run; runs alone too):
+#   bash .ci/dos.sh
+# In a fresh clone of the commit checked out: builds QUIRAVEL.COM (at most
+# 40 KB, warnings as errors) and its zip (cmake --workflow --preset dos),
+# runs its tests in DOSBox, the keyboard's under Xvfb, and the DOS keys'
+# natively (dos-e2e preset), checks the zip (QUIRAVEL.COM and LEIAME.TXT, in
+# code page 850 with CRLF), makes both again in a second clone at another
+# path and compares the bytes, and runs the benchmark (figures only).
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+export DEBIAN_FRONTEND=noninteractive
+export CTEST_OUTPUT_ON_FAILURE=1
+step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
+
+step "DOS edition: Debian packages"
+# g++ -m16 needs the 32-bit multilib headers: g++-12-multilib and
+# libc6-dev-i386, never the g++-multilib meta package (it removes the arm64
+# cross compilers).
+packages=(cmake make g++ g++-12-multilib libc6-dev-i386 binutils dosbox xvfb xdotool zip unzip
+          libc-bin googletest libgtest-dev libvterm-dev pkg-config)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+        missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    apt-get -o DPkg::Lock::Timeout=900 update
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+commit=$(git rev-parse HEAD)
+for clone in first second; do
+    git clone --quiet --no-checkout . "$work/$clone"
+    git -C "$work/$clone" checkout --quiet --detach "$commit"
+done
+cd "$work/first"
+
+step "cmake --workflow --preset dos: QUIRAVEL.COM (at most 40 KB) and its zip"
+cmake --workflow --preset dos
+com=build/dos/QUIRAVEL.COM
+zip=build/dos/quiravel-1.0.0-dos.zip
+echo "QUIRAVEL.COM: $(stat -c %s "$com") bytes"
+
+step "cmake --workflow --preset dos-e2e: the cases in DOSBox, the keyboard under Xvfb, the keys"
+cmake --workflow --preset dos-e2e
+
+step "The zip: QUIRAVEL.COM and LEIAME.TXT, in code page 850 with CRLF line ends"
+listing=$(unzip -Z1 "$zip" | xargs)
+[[ $listing == "LEIAME.TXT QUIRAVEL.COM" ]] || { echo "the zip holds: $listing" >&2; exit 1; }
+unzip -p "$zip" QUIRAVEL.COM | cmp - "$com"
+unzip -p "$zip" LEIAME.TXT >"$work/LEIAME.TXT"
+if grep -qv $'\r$' "$work/LEIAME.TXT" || [[ $(tail -c 2 "$work/LEIAME.TXT" | od -An -tx1 | xargs) != "0d 0a" ]]; then
+    echo "LEIAME.TXT has a line that does not end with CRLF" >&2
+    exit 1
+fi
+iconv -f CP850 -t UTF-8 "$work/LEIAME.TXT" | tr -d '\r' | cmp - packaging/dos/LEIAME.TXT
+
+step "QUIRAVEL.COM and the zip made again in another clone, at another path: the same bytes"
+(cd "$work/second" && cmake --workflow --preset dos >/dev/null)
+cmp "$work/second/$com" "$com"
+cmp "$work/second/$zip" "$zip"
+sha256sum "$com" "$zip"
+
+step "DOS benchmark (figures only, not a test)"
+cmake --build --preset dos --target bench
