@@ -341,7 +341,8 @@ TEST_F(DosBox, AGraphicsModeIsLeftAsItIsWithStatus1) {
 }
 
 // The keys typed at DOSBox's window (letters, Ctrl-C, Ctrl-Break, Backspace,
-// an arrow, Enter) reach the program through the BIOS, as a DOS user's do.
+// an arrow, Escape and the keys of an arrow's sequence right after it,
+// Enter) reach the program through the BIOS, as a DOS user's do.
 TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
     const fs::path folder = work / "keyboard";
     copy_programs(folder);
@@ -365,8 +366,15 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
         display = ":";
         display += number.substr(0, end);
     }
+    // It may give its number before a client gets through: one does first.
+    const std::string probe = "DISPLAY=" + display + " xdotool getdisplaygeometry >/dev/null 2>&1";
+    bool taking_clients = false;
+    for (int i = 0; i < 100 && !display.empty() && !taking_clients; ++i) {
+        taking_clients = std::system(probe.c_str()) == 0;
+        if (!taking_clients) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
     const std::string stop = "kill $(cat '" + (folder / "xvfb.pid").string() + "')";
-    if (display.empty()) {
+    if (!taking_clients) {
         [[maybe_unused]] const int ignored = std::system(stop.c_str());
         FAIL() << "Xvfb did not start: " << (folder / "xvfb.log");
     }
@@ -386,9 +394,10 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
         // reached it, the screen would show them twice, and fail).
         const std::string keys =
             environment +
-            " timeout 20 sh -c 'w=$(xdotool search --sync --onlyvisible --name DOSBox | head -n 1) "
-            "&& xdotool windowfocus --sync \"$w\" && sleep 0.3 && "
-            "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d Return'";
+            " timeout 20 sh -c 'w=$(xdotool search --sync --name DOSBox | head -n 1) "
+            "&& xdotool windowfocus \"$w\" && sleep 0.3 && "
+            "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d && "
+            "xdotool key --delay 0 Escape bracketleft A && xdotool key Return'";
         for (int attempt = 1; attempt <= 2; ++attempt) {
             typed += " typed (status " + std::to_string(std::system(keys.c_str())) + ")";
             const auto done = until(10);
@@ -410,7 +419,9 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
     expect_vectors_as_found(*dump, *found);
     // Ctrl-Break leaves nothing in the word; the arrow is a sequence the
     // model drops.
-    played::Consultation model({80, 25}, {played::keys("abc\x03\x08\x1b[Dd\r")});
+    // The Escape key stands alone, whatever comes right after it.
+    played::Consultation model(
+        {80, 25}, {played::keys("abc\x03\x08\x1b[Dd\x1b"), played::keys("[A\r", 1000)});
     ASSERT_EQ(model.run(), 0);
     EXPECT_EQ(differences(*dump, model.screen()), "");
 }
