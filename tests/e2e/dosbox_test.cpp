@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "codepage/cp850.hpp"
@@ -153,7 +154,7 @@ const std::vector<DosCase> cases = {
     {"EscapeAlone", 80, 25, 0x07, {"ab\x1b", "[Dcate\r"}},
     {"EndOfFileWithNoEnter", 80, 25, 0x07, {"abacate"}},
     {"Nul", 80, 25, 0x07, {}, From::nul},
-    {"SeventyKilobytesWithNoBlank", 80, 25, 0x07, {long_word(70 * 1024)}},
+    {"SeventyKilobytesWithNoBlank", 80, 25, 0x07, {long_word(std::size_t{70} * 1024)}},
     {"FortyColumns", 40, 25, 0x07, {"abrir\r"}},
     {"FiftyRows", 80, 50, 0x07, {"abrir\r"}},
 };
@@ -203,7 +204,8 @@ class DosBox : public testing::TestWithParam<DosCase> {
     static void SetUpTestSuite() {
         const fs::path folder = work / "cases";
         copy_programs(folder);
-        std::string batch = "@echo off\r\nDUMP > FOUND.DMP\r\n";
+        std::ostringstream batch;
+        batch << "@echo off\r\nDUMP > FOUND.DMP\r\n";
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const DosCase& c = cases[i];
             const std::string n = number(i);
@@ -211,23 +213,22 @@ class DosBox : public testing::TestWithParam<DosCase> {
             for (const std::string& piece : c.keys) keys += code_page_850(piece);
             write_file(folder / ("K" + n + ".KEY"), keys);
             const std::string input = c.from == From::nul ? "NUL" : "K" + n + ".KEY";
-            batch += "SCREEN " + std::to_string(c.columns) + " " + std::to_string(c.rows) + " " +
-                     hex(c.attribute) + "\r\n";
-            batch += "QUIRAVEL < " + input + " > O" + n + ".TXT\r\n";
-            // The shell makes the file before it weighs the status: empty for 0.
-            batch += "if errorlevel 1 echo 1 > S" + n + ".TXT\r\n";
-            batch += "DUMP > D" + n + ".DMP\r\n";
+            batch << "SCREEN " << c.columns << " " << c.rows << " " << hex(c.attribute) << "\r\n"
+                  << "QUIRAVEL < " << input << " > O" << n
+                  << ".TXT\r\n"
+                  // The shell makes the file before it weighs the status: empty for 0.
+                  << "if errorlevel 1 echo 1 > S" << n << ".TXT\r\n"
+                  << "DUMP > D" << n << ".DMP\r\n";
         }
         // The modes the program cannot draw: text modes wider or taller than
         // its screen, and a graphics mode.
-        batch += "SCREEN 132 25 07\r\nQUIRAVEL < K00.KEY > OWIDE.TXT\r\n";
-        batch += "if errorlevel 1 echo 1 > SWIDE.TXT\r\nDUMP > DWIDE.DMP\r\n";
-        batch += "SCREEN 80 60 07\r\nQUIRAVEL < K00.KEY > OTALL.TXT\r\n";
-        batch += "if errorlevel 1 echo 1 > STALL.TXT\r\nDUMP > DTALL.DMP\r\n";
-        batch += "SCREEN 320 200 07\r\nQUIRAVEL < K00.KEY > OGRAPH.TXT\r\n";
-        batch += "if errorlevel 1 echo 1 > SGRAPH.TXT\r\nDUMP > DGRAPH.DMP\r\n";
-        batch += "SCREEN 80 25 07\r\necho done > DONE.TXT\r\n";
-        write_file(folder / "T.BAT", batch);
+        for (const auto& [name, mode] :
+             {std::pair{"WIDE", "132 25"}, {"TALL", "80 60"}, {"GRAPH", "320 200"}})
+            batch << "SCREEN " << mode << " 07\r\nQUIRAVEL < K00.KEY > O" << name << ".TXT\r\n"
+                  << "if errorlevel 1 echo 1 > S" << name << ".TXT\r\nDUMP > D" << name
+                  << ".DMP\r\n";
+        batch << "SCREEN 80 25 07\r\necho done > DONE.TXT\r\n";
+        write_file(folder / "T.BAT", batch.str());
         ran_ = run_dosbox(folder, "SDL_VIDEODRIVER=dummy", 120);
         found_ = read_dump(folder / "FOUND.DMP");
     }
