@@ -134,24 +134,23 @@ inline constexpr std::uint16_t standard_input = 0;
 inline constexpr std::uint16_t standard_output = 1;
 inline constexpr std::uint16_t standard_error = 2;
 
-// Bytes read, or -1 on an error.
-inline int read(std::uint16_t handle, void* into, std::uint16_t size) {
-    std::uint16_t ax = 0x3F00;
+// A read (3Fh) or a write (40h) of `size` bytes at `buffer`: the bytes
+// moved, or -1 on an error.
+inline int transfer(std::uint8_t function, std::uint16_t handle, const void* buffer,
+                    std::uint16_t size) {
+    auto ax = static_cast<std::uint16_t>(function << 8);
     std::uint8_t failed;
     asm volatile("int $0x21\n\tsetc %1"
                  : "+a"(ax), "=qm"(failed)
-                 : "b"(handle), "c"(size), "d"(offset_of(into))
+                 : "b"(handle), "c"(size), "d"(offset_of(buffer))
                  : "cc", "memory");
     return failed != 0 ? -1 : static_cast<int>(ax);
 }
+inline int read(std::uint16_t handle, void* into, std::uint16_t size) {
+    return transfer(0x3F, handle, into, size);
+}
 inline int write(std::uint16_t handle, const void* from, std::uint16_t size) {
-    std::uint16_t ax = 0x4000;
-    std::uint8_t failed;
-    asm volatile("int $0x21\n\tsetc %1"
-                 : "+a"(ax), "=qm"(failed)
-                 : "b"(handle), "c"(size), "d"(offset_of(from))
-                 : "cc", "memory");
-    return failed != 0 ? -1 : static_cast<int>(ax);
+    return transfer(0x40, handle, from, size);
 }
 
 // IOCTL 4400h: what a handle is. Bit 7 a device (not a file); on a device,
