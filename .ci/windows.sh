@@ -15,8 +15,11 @@ export CTEST_OUTPUT_ON_FAILURE=1
 step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
 
 step "Windows edition: Debian packages"
-packages=(cmake make g++ g++-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev
-          pkg-config zip unzip binutils-mingw-w64-x86-64 clang-tidy-14)
+# The posix mingw-w64 alone: g++-mingw-w64-x86-64 would pull in the win32
+# variant too and switch the x86_64-w64-mingw32-g++ alternatives to it.
+packages=(cmake make g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+          binutils-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev pkg-config
+          zip unzip clang-tidy-14)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
@@ -49,16 +52,20 @@ size=$(stat -c %s "$exe")
 echo "size: $size bytes"
 [[ $size -le 307200 ]] || { echo "quiravel.exe is over 300 KB" >&2; exit 1; }
 
-step "The zip: quiravel.exe and LEIA-ME.txt with CRLF line ends, in their folder"
+step "The zip: quiravel.exe, LEIA-ME.txt and LICENSE.txt with CRLF line ends, in their folder"
+folder=quiravel-1.0.0-win64
 listing=$(unzip -Z1 "$zip" | xargs)
-[[ $listing == "quiravel-1.0.0-win64/LEIA-ME.txt quiravel-1.0.0-win64/quiravel.exe" ]] ||
+[[ $listing == "$folder/LEIA-ME.txt $folder/LICENSE.txt $folder/quiravel.exe" ]] ||
     { echo "the zip holds: $listing" >&2; exit 1; }
-unzip -p "$zip" quiravel-1.0.0-win64/quiravel.exe | cmp - "$exe"
-unzip -p "$zip" quiravel-1.0.0-win64/LEIA-ME.txt >"$work/LEIA-ME.txt"
-if grep -qv $'\r$' "$work/LEIA-ME.txt" || [[ $(tail -c 2 "$work/LEIA-ME.txt" | od -An -tx1 | xargs) != "0d 0a" ]]; then
-    echo "LEIA-ME.txt has a line that does not end with CRLF" >&2
-    exit 1
-fi
+unzip -p "$zip" $folder/quiravel.exe | cmp - "$exe"
+unzip -p "$zip" $folder/LICENSE.txt | tr -d '\r' | cmp - LICENSE
+for text in LEIA-ME.txt LICENSE.txt; do
+    unzip -p "$zip" "$folder/$text" >"$work/$text"
+    if grep -qv $'\r$' "$work/$text" || [[ $(tail -c 2 "$work/$text" | od -An -tx1 | xargs) != "0d 0a" ]]; then
+        echo "$text has a line that does not end with CRLF" >&2
+        exit 1
+    fi
+done
 
 step "Lint of the Win32 console's code (clang-tidy-14, the windows build's compile database)"
 # The C++ headers of the posix compiler that built it (GCC version and thread model).

@@ -17,7 +17,10 @@
 // Start-up  start to exit with standard input from /dev/null, beside a bare C
 //           program, compiled here, that writes the same bytes in one write;
 //           taking turns, both on a pseudo-terminal: both medians, their
-//           ratio, and the peak RSS of each.
+//           ratio, and the peak RSS of each. Again with the word and Enter
+//           queued on the terminal: then the program's figure includes the
+//           quiet it waits for after the word (the rest of a paste may be
+//           coming), and the ratio is given with that wait and without it.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
 // It exits 2 when it cannot measure (no program, no answer on the screen),
@@ -48,6 +51,7 @@
 #include <thread>
 #include <vector>
 
+#include "console/model/console.hpp"
 #include "dictionary/dicionario.hpp"
 #include "testing/consultation_texts.hpp"
 #include "testing/pty_process.hpp"
@@ -505,6 +509,7 @@ struct StartUpCase {
     const char* heading;
     std::string typed;
     double target;
+    int waits_ms = 0;  // the quiet the program waits for, in its figure
 };
 
 void start_up_section(const std::string& path, int runs, const Scratch& scratch,
@@ -538,8 +543,15 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch,
     char label[64];
     std::snprintf(label, sizeof label, "median, us, %d runs each, taking turns", turns);
     side_by_side(label, median(quiravel_us), median(bare_us));
-    std::printf("  %-*s%12.3f  (target <= %.2f)\n", label_width, "quiravel / bare C, medians",
-                median(quiravel_us) / median(bare_us), c.target);
+    if (c.waits_ms == 0) {
+        std::printf("  %-*s%12.3f  (target <= %.2f)\n", label_width, "quiravel / bare C, medians",
+                    median(quiravel_us) / median(bare_us), c.target);
+    } else {
+        line("quiravel / bare C, medians", median(quiravel_us) / median(bare_us));
+        std::snprintf(label, sizeof label, "  the same, less its %d ms quiet wait", c.waits_ms);
+        std::printf("  %-*s%12.3f  (target <= %.2f)\n", label_width, label,
+                    (median(quiravel_us) - 1000.0 * c.waits_ms) / median(bare_us), c.target);
+    }
     side_by_side("peak RSS, KiB, median of ru_maxrss", median(quiravel_rss), median(bare_rss),
                  "%12.0f");
     std::printf(
@@ -567,7 +579,7 @@ int bench(const std::string& path, int runs) {
     std::printf("\n");
     start_up_section(path, runs, scratch,
                      {"the keys \"abacate\" and Enter queued on the terminal before the start",
-                      std::string(word) + "\r", 1.15});
+                      std::string(word) + "\r", 1.15, console::Console::paste_quiet_milliseconds});
     return 0;
 }
 

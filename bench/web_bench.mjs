@@ -3,7 +3,10 @@
 // same options and the same first screen, and no program: the floor for any
 // program in a browser), both measured in this run, taking turns.
 //
-//   node bench/web_bench.mjs [--runs N] [--keys K]   (after cmake --workflow --preset web)
+//   node bench/web_bench.mjs [--runs N] [--keys K] [--also PAGE]   (after cmake --workflow --preset web)
+//
+// With --also, another build of the page (another commit's quiravel.html)
+// is measured in the same run, taking its turn with the two others.
 //
 // - page load to the prompt shown: from the navigation's start to the
 //   moment the prompt's row is in the terminal's drawn rows;
@@ -20,7 +23,8 @@ import { parseArgs } from 'node:util';
 import { launch, pagePath, prompt, texts } from '../tests/web/page.mjs';
 
 const { values } = parseArgs({
-  options: { runs: { type: 'string', default: '20' }, keys: { type: 'string', default: '40' } },
+  options: { runs: { type: 'string', default: '20' }, keys: { type: 'string', default: '40' },
+    also: { type: 'string' } },
 });
 const runs = Number(values.runs);
 const keysPerRun = Number(values.keys);
@@ -93,13 +97,17 @@ async function measure(browser, url) {
 }
 
 const browser = await launch();
-const result = { quiravel: { load: [], echoes: [] }, bare: { load: [], echoes: [] } };
+const result = { quiravel: { load: [], echoes: [] }, bare: { load: [], echoes: [] },
+  also: { load: [], echoes: [] } };
 try {
   const urls = { quiravel: pathToFileURL(pagePath).href, bare: pathToFileURL(barePath).href };
-  await measure(browser, urls.quiravel);  // warm the browser once
-  await measure(browser, urls.bare);
+  if (values.also) urls.also = pathToFileURL(resolve(values.also)).href;
+  const names = Object.keys(urls);
+  for (const name of names) await measure(browser, urls[name]);  // warm the browser once
   for (let run = 0; run < runs; ++run) {
-    for (const name of run % 2 ? ['bare', 'quiravel'] : ['quiravel', 'bare']) {
+    // Each page first in turn, and last in turn.
+    const order = names.map((_, i) => names[(i + run) % names.length]);
+    for (const name of run % 2 ? order.reverse() : order) {
       const { load, echoes } = await measure(browser, urls[name]);
       result[name].load.push(load);
       result[name].echoes.push(...echoes);
@@ -127,3 +135,10 @@ row('  median', ms(median(q.echoes)), ms(median(bare.echoes)));
 row('  90th percentile', ms(percentile(q.echoes, 0.9)), ms(percentile(bare.echoes, 0.9)));
 row('  quiravel / bare, medians', (median(q.echoes) / median(bare.echoes)).toFixed(3), '');
 console.log(`  the page: ${page.length} bytes`);
+if (values.also) {
+  const also = result.also;
+  console.log(`  the other page, ${values.also}: ${readFileSync(values.also).length} bytes`);
+  row('  its load to the prompt shown, median, ms', ms(median(also.load)), ms(median(bare.load)));
+  row('  its load, other / bare, medians', (median(also.load) / median(bare.load)).toFixed(3), '');
+  row('  its key to echo shown, median, ms', ms(median(also.echoes)), ms(median(bare.echoes)));
+}

@@ -1,19 +1,25 @@
 # What a Windows user downloads: quiravel-VERSION-win64.zip, made by CPack
 # (the windows workflow preset's last step, or `cpack --preset windows` after
-# the build), with quiravel.exe and LEIA-ME.txt in a folder of that name.
+# the build), with quiravel.exe, LEIA-ME.txt and the licence, LICENSE.txt, in
+# a folder of that name.
 #
-# The read-me is kept with LF line ends and written with CRLF, as Notepad
-# wants it, whatever git did to the checkout. CPack stages the files; the zip
+# The texts are kept with LF line ends and written with CRLF, as Notepad
+# wants them, whatever git did to the checkout. CPack stages the files; the zip
 # itself is made by cmake/windows-zip.cmake, since CPack's own ZIP generator
 # writes each file's inode change time, which no build can fix: that way two
 # builds give the same bytes.
 
 install(TARGETS quiravel RUNTIME DESTINATION .)
 
-file(READ ${PROJECT_SOURCE_DIR}/packaging/windows/LEIA-ME.txt leia_me)
-string(REPLACE "\r\n" "\n" leia_me "${leia_me}")
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/LEIA-ME.txt CONTENT "${leia_me}" @ONLY NEWLINE_STYLE CRLF)
-install(FILES ${CMAKE_BINARY_DIR}/LEIA-ME.txt DESTINATION .)
+foreach(text IN ITEMS packaging/windows/LEIA-ME.txt:LEIA-ME.txt LICENSE:LICENSE.txt)
+  string(REPLACE ":" ";" text ${text})
+  list(GET text 0 source)
+  list(GET text 1 name)
+  file(READ ${PROJECT_SOURCE_DIR}/${source} content)
+  string(REPLACE "\r\n" "\n" content "${content}")
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name} CONTENT "${content}" @ONLY NEWLINE_STYLE CRLF)
+  install(FILES ${CMAKE_BINARY_DIR}/${name} DESTINATION .)
+endforeach()
 
 set(CPACK_GENERATOR External)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)

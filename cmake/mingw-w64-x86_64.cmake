@@ -1,4 +1,4 @@
-# Cross-building for 64-bit Windows with Debian's g++-mingw-w64-x86-64.
+# Cross-building for 64-bit Windows with Debian's g++-mingw-w64-x86-64-posix.
 #   cmake --preset windows        (or -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake)
 #
 # The posix thread model: GoogleTest (the tests) needs std::mutex, which

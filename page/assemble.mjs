@@ -121,7 +121,9 @@ if (values.site) {
     // Its policy lets the icons of its manifest load too: chromium loads
     // them under the page's policy.
     'index.html': fill({ CSP: csp.replace('img-src data:', "img-src 'self' data:"),
-      MANIFEST: '<link rel="manifest" href="manifest.webmanifest">' }),
+      // Named for site.js, which links it where it can be read: from disk
+      // it has no origin to be read from.
+      MANIFEST: '<meta name="quiravel-manifest" content="manifest.webmanifest">' }),
     'manifest.webmanifest': `${JSON.stringify(manifest, null, 2)}\n`,
     ...Object.fromEntries(icons.map(({ src, size, purpose }) =>
       [src, iconPng(size, { maskable: purpose === 'maskable' })])),

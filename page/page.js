@@ -38,17 +38,70 @@
   Terminal.strings.promptLabel = box.dataset.pergunta || 'Entrada do terminal';
   Terminal.strings.tooMuchOutput = 'Texto demais de uma vez para ser lido em voz alta';
 
+  const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+
+  // The font and the columns for the window. The reader's text size (the
+  // root's font size, which the browser's text-size setting and its zoom
+  // set) is the least font while 80 columns fit at it, and half as much
+  // again the most; in between the screen fills the window. Narrower, the
+  // screen takes fewer columns at that size, down to 41, then smaller
+  // letters down to cells of 7 CSS pixels, then the page scrolls. `per` is
+  // the cell per pixel of font.
+  const plan = (per) => {
+    const main = document.querySelector('main');
+    const style = getComputedStyle(main);
+    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+    const gap = parseFloat(style.rowGap) || 0;
+    // The width inside the page's scrollbar, where one is drawn (the
+    // root's clientWidth counts the gutter in Chromium).
+    const page = document.documentElement;
+    const width = main.clientWidth - padding;
+    // The screen's height is what the lines under it leave.
+    const under = [...main.children].filter((child) => child !== box && child.offsetParent !== null
+      && getComputedStyle(child).position !== 'absolute');
+    const height = page.clientHeight - padding
+      - under.reduce((sum, child) => sum + child.offsetHeight, 0) - under.length * gap;
+    const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
+    const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
+    const byHeight = height / (rows * per.height);
+    let wanted = columns;
+    let size = Math.min(widest(wanted), byHeight);
+    if (size < reading) {
+      const fitting = Math.floor(width / (reading * per.width));
+      wanted = Math.max(fewestColumns, Math.min(columns, fitting));
+      // Too low for the reader's size: the page scrolls down instead.
+      size = Math.min(widest(wanted), Math.max(reading, byHeight));
+    }
+    size = Math.max(narrowestCell / per.width, Math.floor(size * 4) / 4);
+    return { size, wanted, width };
+  };
+
+  // The terminal is made at the size planned from its font's cell as a
+  // line of text measures it, so that it is drawn once at about its size,
+  // not at another first (each new size draws it again).
+  const first = (() => {
+    const probe = document.createElement('span');
+    probe.textContent = 'W'.repeat(32);
+    Object.assign(probe.style, { position: 'absolute', visibility: 'hidden', whiteSpace: 'pre',
+      fontFamily, fontSize: '100px', lineHeight: 'normal' });
+    box.append(probe);
+    const line = probe.getBoundingClientRect();
+    probe.remove();
+    return plan({ width: line.width / 3200, height: line.height / 100 });
+  })();
+
   const still = matchMedia('(prefers-reduced-motion: reduce)');
   const term = new Terminal({
-    cols: columns,
+    cols: first.wanted,
     rows,
     scrollback: 0,
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontFamily,
+    fontSize: first.size,
     lineHeight: 1,
     cursorStyle: 'underline',
     cursorBlink: !still.matches,
-    screenReaderMode: true,
+    // On once the first screen is drawn (below).
+    screenReaderMode: false,
     theme: { ...palette, background: vga.black, foreground: vga.white, cursor: vga.white,
              cursorAccent: vga.black, selectionBackground: vga.white,
              selectionInactiveBackground: vga.white, selectionForeground: vga.black },
@@ -60,7 +113,9 @@
   const share = quiravelShare(term, document.getElementById('compartilhar'),
     document.getElementById('copiado'));
 
-  let run = null;  // the platform of the program running, until it ends
+  let run = null;     // the platform of the program running, until it ends
+  let replay = null;  // after the end, the same consultation run again at a new size
+  let done = null;    // the platform of the consultation that has ended
 
   // Keys and text as they arrive from a keyboard, an input method, an
   // on-screen keyboard or dictation, each character once and in order.
@@ -124,9 +179,18 @@
     sinceKeyDown = '';
   });
 
-  // After the answer the screen is read, not typed on: Tab leaves it for
-  // the buttons, and an on-screen keyboard stays down.
-  term.attachCustomKeyEventHandler((event) => run !== null || event.key !== 'Tab');
+  // The browser's own keys for the clipboard: Ctrl+V pastes (the text
+  // reaches the program as typed), and Ctrl+C copies what the mouse
+  // selected; without a selection Ctrl+C is the terminal's, as it is on
+  // one. After the answer the screen is read, not typed on: Tab leaves it
+  // for the buttons, and an on-screen keyboard stays down.
+  term.attachCustomKeyEventHandler((event) => {
+    const control = event.ctrlKey && !event.altKey && !event.metaKey;
+    const key = event.key.toLowerCase();
+    if (control && key === 'v') return false;
+    if (control && key === 'c' && term.hasSelection()) return false;
+    return run !== null || event.key !== 'Tab';
+  });
 
   // What a screen reader hears: each line the program writes, as a line of
   // its own, in a polite live region of the page's own, which a move of the
@@ -136,11 +200,20 @@
   heard.className = 'leitura';
   heard.setAttribute('aria-live', 'polite');
   box.after(heard);
-  const own = term.element.querySelector('.live-region');
-  if (own) {
-    own.removeAttribute('aria-live');
-    own.setAttribute('aria-hidden', 'true');
-  }
+  // The screen reader's copy of the rows, and its own live region (kept
+  // quiet: the page's speaks), are made once the first screen is drawn: the
+  // first frame needs only the screen, and the copy is as much to draw again.
+  let wrote = false;
+  const forReaders = term.onRender(() => {
+    if (!wrote) return;
+    forReaders.dispose();
+    term.options.screenReaderMode = true;
+    const own = term.element.querySelector('.live-region');
+    if (own) {
+      own.removeAttribute('aria-live');
+      own.setAttribute('aria-hidden', 'true');
+    }
+  });
   // The screen's lines: a text cut at the last column goes on in the next
   // row, which the terminal cannot tell (the program places every row
   // itself), so a full row goes on where the cut falls at a blank or inside
@@ -148,7 +221,7 @@
   const screenLines = () => {
     const buffer = term.buffer.active;
     const lines = [];
-    let cursorLine = -1;
+    let wordLine = -1;
     let goesOn = false;
     for (let y = 0; y < term.rows; ++y) {
       const row = buffer.getLine(buffer.viewportY + y);
@@ -160,41 +233,46 @@
       } else {
         lines.push(text);
       }
-      if (y === buffer.cursorY) cursorLine = lines.length - 1;
+      if (y === quiravelWordRow) wordLine = lines.length - 1;
       goesOn = row.getCell(term.cols - 1)?.getChars() !== '';
     }
-    return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), cursorLine };
+    return { lines: lines.map((line) => line.replace(/\s+/g, ' ').trim()), wordLine };
   };
   const known = new Set();
-  let typedAt = -1;  // the line the keys were echoed on
   const hear = () => {
-    if (relaying) return;
-    const { lines, cursorLine } = screenLines();
-    if (run !== null) typedAt = cursorLine;
+    hearing = null;
+    if (relaying || replay !== null) return;
+    const { lines, wordLine } = screenLines();
     lines.forEach((line, index) => {
       const key = line.replace(/ /g, '');
       if (key === '' || known.has(key)) return;
       known.add(key);
-      if (index === (run !== null ? cursorLine : typedAt)) return;
+      // The word's row echoes the reader's own keys.
+      if (index === wordLine) return;
       const said = document.createElement('div');
       said.textContent = line;
       heard.append(said);
     });
   };
   // A moment after the writes, so that the program's last lines wait for
-  // the end, and the focus to settle on the button (below).
+  // the end, and the focus to settle on the button (below); while the
+  // reader types, no later than that moment after the first of them.
   let hearing = null;
   const hearSoon = (delay) => {
     clearTimeout(hearing);
     hearing = setTimeout(hear, delay);
+  };
+  const hearWithin = (delay) => {
+    if (hearing === null) hearing = setTimeout(hear, delay);
   };
   // Between a new width and the program's screen laid out for it, the rows
   // are the old layout's at the new width, cut where no text is: nothing to
   // hear until the program has written again.
   let relaying = false;
   term.onWriteParsed(() => {
+    wrote = true;
     relaying = false;
-    if (run !== null) hearSoon(100);
+    if (run !== null) hearWithin(100);
   });
 
   // The cell's size in CSS pixels at the terminal's font size.
@@ -211,36 +289,10 @@
     return { width: unit.width / font, height: unit.height / font };
   };
 
-  // The font and the columns for the window. The reader's text size (the
-  // root's font size, which the browser's text-size setting and its zoom
-  // set) is the least font while 80 columns fit at it, and half as much
-  // again the most; in between the screen fills the window. Narrower, the
-  // screen takes fewer columns at that size, down to 41, then smaller
-  // letters down to cells of 7 CSS pixels, then the page scrolls.
+  // The terminal laid out for the window, as planned.
   const layOut = (per) => {
     const main = document.querySelector('main');
-    const style = getComputedStyle(main);
-    const padding = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-    const gap = parseFloat(style.rowGap) || 0;
-    // The layout viewport, which content wider than it cannot widen.
-    const page = document.documentElement;
-    const width = page.clientWidth - padding;
-    const version = document.getElementById('versao');
-    const height = page.clientHeight - padding - actions.offsetHeight - version.offsetHeight - 2 * gap;
-    const reading = parseFloat(getComputedStyle(page).fontSize) || 16;
-    const widest = (count) => Math.min(1.5 * reading, width / (count * per.width));
-    const byHeight = height / (rows * per.height);
-    let wanted = run ? columns : term.cols;
-    let size = Math.min(widest(wanted), byHeight);
-    if (size < reading) {
-      if (run) {
-        const fitting = Math.floor(width / (reading * per.width));
-        wanted = Math.max(fewestColumns, Math.min(columns, fitting));
-      }
-      // Too low for the reader's size: the page scrolls down instead.
-      size = Math.min(widest(wanted), Math.max(reading, byHeight));
-    }
-    size = Math.max(narrowestCell / per.width, Math.floor(size * 4) / 4);
+    const { size, wanted, width } = plan(per);
     if (size !== term.options.fontSize) term.options.fontSize = size;
     // The font's own rounding may still overflow by a pixel.
     for (let tries = 0; tries < 8; ++tries) {
@@ -250,9 +302,14 @@
     }
     if (wanted !== term.cols) {
       term.resize(wanted, rows);
-      if (run) {
+      const live = run ?? replay;
+      if (live) {
         relaying = true;
-        run.resized();
+        live.resized();
+      } else if (done) {
+        // After the end: the same screen, as the consultation would have
+        // laid it out at this size.
+        runAgain();
       }
     }
     // Narrower than 80, as on a phone, the screen stands at the top, above
@@ -261,12 +318,10 @@
   };
   const fit = () => {
     const scale = devicePixelRatio;
-    if (!perFont.has(scale)) {
-      // A first guess from the size the font has, then the cell measured
-      // at about the size it takes, where its rounding weighs least.
-      layOut(measured());
-      perFont.set(scale, measured());
-    }
+    // The cell measured at the size the font has, about the size it takes
+    // (the terminal was made at the size planned for the window), where
+    // its rounding weighs least.
+    if (!perFont.has(scale)) perFont.set(scale, measured());
     layOut(perFont.get(scale));
   };
 
@@ -289,27 +344,69 @@
     refit();
   }).observe(actions);
 
-  // The program, compiled once; each consultation is a fresh instance of it.
-  const bytes = Uint8Array.from(atob(quiravelWasm), (c) => c.charCodeAt(0));
-  const compiled = WebAssembly.compile(bytes);
+  // The program, compiled once; each consultation is a fresh instance of
+  // it, made at once (the module is small), so that the program writes its
+  // first screen before the page's first frame.
+  const text = atob(quiravelWasm);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  const compiled = new WebAssembly.Module(bytes);
+
+  // The program on `platform`, a fresh instance.
+  const launch = (platform) => {
+    createQuiravel({
+      quiravel: platform,
+      instantiateWasm: (imports, receive) => {
+        receive(new WebAssembly.Instance(compiled, imports));
+        return {};
+      },
+    }).catch((error) => console.error(error));
+  };
+
+  // The answer's rows in the window, the first of them at least, where a
+  // low window cannot hold them with the buttons.
+  const answerInView = () => {
+    const shown = [...term.element.querySelectorAll('.xterm-rows > div')]
+      .slice(quiravelAnswerRow).filter((row) => row.textContent.trim() !== '');
+    if (shown.length === 0) return;
+    const top = shown[0].getBoundingClientRect().top;
+    const bottom = shown[shown.length - 1].getBoundingClientRect().bottom;
+    const by = top < 0 ? top : Math.min(top, Math.max(0, bottom - innerHeight));
+    if (by !== 0) window.scrollBy(0, by);
+  };
+
+  const runAgain = () => {
+    replay?.abandon();
+    const platform = quiravelPlatform(term, () => {
+      replay = null;
+    }, done.typed());
+    replay = platform;
+    launch(platform);
+  };
 
   const start = () => {
     again.disabled = true;
     share.withdraw();
     clearTimeout(hearing);
+    hearing = null;
     heard.replaceChildren();
     known.clear();
-    typedAt = -1;
+    replay?.abandon();
+    replay = null;
+    done = null;
     term.textarea.readOnly = false;
     box.classList.remove('ended');
     const platform = quiravelPlatform(term, () => {
       run = null;
+      done = platform;
       again.disabled = false;
       share.offer();
       term.textarea.readOnly = true;
       // Nobody types any more: no cursor, steady or hollow (page.css).
       box.classList.add('ended');
-      again.focus();
+      // The focus on the button, the answer kept in sight.
+      again.focus({ preventScroll: true });
+      answerInView();
       // The last lines are heard once the focus has moved and the button's
       // name is said, so that neither cuts the other.
       clearTimeout(hearing);
@@ -318,15 +415,7 @@
     run = platform;
     fit();
     term.focus();
-    createQuiravel({
-      quiravel: platform,
-      instantiateWasm: (imports, receive) => {
-        compiled.then((module) => WebAssembly.instantiate(module, imports))
-          .then((instance) => receive(instance))
-          .catch((error) => console.error(error));
-        return {};
-      },
-    }).catch((error) => console.error(error));
+    launch(platform);
   };
 
   again.addEventListener('click', start);

@@ -4,11 +4,14 @@
 // clipboard and says so. The page sends nothing itself.
 'use strict';
 
+// Where the consultation writes them: the word echoed from row 7 (on into
+// row 8 when it is longer than a row), the interpretation from row 10 on.
+const quiravelWordRow = 6;
+const quiravelAnswerRow = 9;
+
 function quiravelShare(term, button, status) {
-  // Where the consultation writes them: the word echoed from row 7 (on into
-  // row 8 when it is longer than a row), the interpretation from row 10 on.
-  const word = [6, 8];
-  const interpretation = [9, Infinity];
+  const word = [quiravelWordRow, quiravelWordRow + 2];
+  const interpretation = [quiravelAnswerRow, Infinity];
   // Rows joined as they stand: a text is cut at the screen's edge, not at a
   // blank, so the rows end to end are the text.
   const read = ([from, to]) => {

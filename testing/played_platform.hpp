@@ -71,6 +71,7 @@ class PlayedPlatform final : public console::Platform {
     std::vector<std::pair<std::size_t, Size>> resized_at;
     std::vector<int> waits;  // the wait asked for, each time
     std::vector<Call> calls;
+    std::vector<std::size_t> sent_at_call;  // the size of `sent` at each call
     bool foreground_ = true;
     bool interactive_ = true;
     console::Attribute starting_attribute_ = console::light_grey_on_black;
@@ -142,14 +143,19 @@ class PlayedPlatform final : public console::Platform {
     bool interactive() override { return interactive_; }
     bool foreground() override { return foreground_; }
     console::Attribute starting_attribute() override { return starting_attribute_; }
-    void restore_modes() override { calls.push_back(Call::restore_modes); }
-    void leave_alone() override { calls.push_back(Call::leave_alone); }
-    void enter_raw() override { calls.push_back(Call::enter_raw); }
-    void stop_self() override { calls.push_back(Call::stop_self); }
-    void wait_for_foreground() override { calls.push_back(Call::wait_for_foreground); }
-    void close() override { calls.push_back(Call::close); }
+    void restore_modes() override { note(Call::restore_modes); }
+    void leave_alone() override { note(Call::leave_alone); }
+    void enter_raw() override { note(Call::enter_raw); }
+    void stop_self() override { note(Call::stop_self); }
+    void wait_for_foreground() override { note(Call::wait_for_foreground); }
+    void close() override { note(Call::close); }
 
   private:
+    void note(Call call) {
+        calls.push_back(call);
+        sent_at_call.push_back(sent.size());
+    }
+
     std::size_t taken_ = 0;  // bytes of the first arrival already read
 };
 

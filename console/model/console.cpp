@@ -102,24 +102,33 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
     // What has arrived is taken before the screen is shown, and the screen
     // shown once for all of it: a look that finds nothing more ends a batch.
     // From a terminal, a read that left room took all there was; from a
-    // pipe or a file the platform reads a byte at a time, so as to leave
-    // what follows the word to the next reader.
+    // pipe or a file the platform reads no further than the word can end,
+    // so as to leave what follows it to the next reader: up to a blank, and
+    // within what is read for a word.
     const bool reads_all_there_is = platform_.interactive();
+    // The prompt shows before any key is read: a display that takes nothing
+    // ends the program before it reads any word, leaving the keys to the
+    // next reader.
     bool look = true;
+    bool drawn = false;  // the last frame holds every key taken and happening seen
     while (!reader_->done()) {
-        if (!look) {
+        if (!drawn && (!look || !shown_once_)) {
             render();  // the prompt, or the echo of the last keys, shows before the wait
             // A display that took nothing: nobody would see the word typed.
             if (dead_) break;
+            drawn = true;
         }
         handle(Happening::key_wanted);
         const int milliseconds = look                        ? 0
                                  : decoder_.awaits_silence() ? escape_wait_milliseconds
                                                              : -1;
-        if (!look) waited_for_keys_ = true;
-        const Input input = platform_.wait(milliseconds, bytes);
+        const std::size_t room = reads_all_there_is
+                                     ? bytes.size()
+                                     : std::min(bytes.size(), word_input_at_most - word_input_);
+        const Input input = platform_.wait(milliseconds, std::span(bytes).first(room));
         switch (input.event) {
             case Event::bytes:
+                drawn = false;
                 take_bytes(std::span(bytes).first(input.count));
                 look = !reads_all_there_is || input.count == bytes.size();
                 break;
@@ -128,9 +137,11 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
                     look = false;
                     break;
                 }
+                drawn = false;
                 for (const std::uint8_t key : decoder_.silence()) take_key(key);
                 break;
             case Event::happening:
+                drawn = false;
                 handle(*input.happening);
                 look = true;
                 break;
@@ -149,10 +160,10 @@ void Console::cscanf(std::span<char> word, ContinuesPastBlank continues_past_bla
 void Console::take_bytes(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (reader_->done()) {
-            // Read past the word: kept for no one, but a paste's end mark
-            // among them says that the paste is over.
+            // Read past the word: kept for no one, but a paste's marks
+            // among them say whether the paste is over.
             read_past_word_ += bytes.size() - i;
-            for (; i < bytes.size(); ++i) note_paste(decoder_.feed(bytes[i]).paste);
+            note_pasted(bytes.subspan(i));
             return;
         }
         ++word_input_;
@@ -165,13 +176,33 @@ void Console::take_bytes(std::span<const std::uint8_t> bytes) {
             reader_->end_of_input();
         }
     }
+    end_of_batch();
+}
+
+void Console::note_pasted(std::span<const std::uint8_t> bytes) {
+    for (const std::uint8_t byte : bytes) note_paste(decoder_.feed(byte).paste);
+    end_of_batch();
 }
 
 void Console::note_paste(PasteMark mark) {
-    if (mark == PasteMark::begins) in_paste_ = true;
-    if (mark != PasteMark::ends) return;
-    if (in_paste_ && (!reader_ || reader_->done())) marked_paste_over_ = true;
-    in_paste_ = false;
+    // Bytes that came with an end mark, after it, came with the paste: a
+    // mark inside the pasted text closed nothing.
+    if (paste_end_pending_) {
+        paste_end_pending_ = false;
+        paste_depth_ = 1;
+    }
+    // A mark inside a paste opens one more, which an end mark must close too.
+    if (mark == PasteMark::begins && paste_depth_ < max_paste_depth) ++paste_depth_;
+    // An end mark with no paste open ends nothing.
+    if (mark == PasteMark::ends && paste_depth_ > 0 && --paste_depth_ == 0)
+        paste_end_pending_ = true;
+}
+
+void Console::end_of_batch() {
+    // The end mark was the last of what arrived together: the paste is over.
+    if (!paste_end_pending_) return;
+    paste_end_pending_ = false;
+    if (!reader_ || reader_->done()) marked_paste_over_ = true;
 }
 
 void Console::take_key(std::uint8_t key) {
@@ -225,7 +256,10 @@ void Console::lay_out_again() {
     if (!journal_whole_ || (size.columns == screen_.width() && size.rows == screen_.height()))
         return;
     screen_ = Screen{storage_.cells, size.columns, size.rows, starting_attribute_};
+    const bool rendered = renderer_.rendered();
     renderer_ = Renderer{storage_.shown, size.columns, size.rows, size.rows == window.rows};
+    // What the display shows is written over, not cleared.
+    if (rendered) renderer_.write_over();
     for (std::size_t i = 0; i < operation_count_; ++i) apply(operations_[i]);
     if (reader_) {
         reader_.emplace(screen_, word_, continues_past_blank_);
@@ -237,6 +271,7 @@ void Console::render() {
     // Away, the screen is not the program's to write; it is sent whole when
     // the program has the terminal again.
     if (dead_ || phase_ != Phase::raw) return;
+    frame_cut_ = false;
     // A display of cells has no modes to set by bytes.
     if (take_over_pending_ && !platform_.takes_cells()) output_.put_in_place(take_over);
     take_over_pending_ = false;
@@ -248,6 +283,7 @@ void Console::render() {
     // repaints it all.
     if (interrupted_) {
         interrupted_ = false;
+        frame_cut_ = true;
         return;
     }
     whole_ = false;
@@ -264,25 +300,17 @@ bool Console::show() {
 
 void Console::drop_pasted_input() {
     // From a pipe or a file the rest of the input is the next reader's, and
-    // was never read.
-    if (!platform_.interactive() || phase_ != Phase::raw) return;
+    // was never read; nor is it when nobody saw the screen.
+    if (!platform_.interactive() || phase_ != Phase::raw || dead_) return;
     // A marked paste that held the word's end is over: what comes after its
     // end mark is typing.
-    if (marked_paste_over_ && !in_paste_) return;
+    if (marked_paste_over_ && paste_depth_ == 0) return;
+    // Keys typed ahead of the first screen get the same wait: a paste may
+    // have brought them.
     std::array<std::uint8_t, 256> bytes;
-    // Keys that were there before the screen was first shown, ending with
-    // the word, were typed ahead of the program, whole; one look for more
-    // keys then, and no wait, so that a script that types ahead does not
-    // wait either.
-    if (!in_paste_ && !waited_for_keys_ && read_past_word_ == 0) {
-        const Input input = platform_.wait(0, bytes);
-        if (input.event == Event::happening) handle(*input.happening);
-        if (input.event != Event::bytes || phase_ != Phase::raw) return;
-        for (std::size_t i = 0; i < input.count; ++i) note_paste(decoder_.feed(bytes[i]).paste);
-    }
     const std::int64_t start = platform_.now_milliseconds();
     for (;;) {
-        const bool marked = in_paste_;
+        const bool marked = paste_depth_ > 0;
         const std::int64_t left =
             start + (marked ? marked_paste_at_most_milliseconds : paste_at_most_milliseconds) -
             platform_.now_milliseconds();
@@ -295,12 +323,29 @@ void Console::drop_pasted_input() {
             if (phase_ != Phase::raw) return;
             render();
         } else if (input.event == Event::bytes) {
-            for (std::size_t i = 0; i < input.count; ++i) note_paste(decoder_.feed(bytes[i]).paste);
+            note_pasted(std::span(bytes).first(input.count));
             // Its end mark seen, the paste is over.
-            if (marked && !in_paste_) return;
+            if (marked && paste_depth_ == 0) return;
         } else {
             return;
         }
+    }
+}
+
+void Console::show_through_stops() {
+    // A stop that cut the last frame short: once continued, the frame is
+    // sent again, whole, before the display is handed back.
+    std::array<std::uint8_t, 256> bytes;
+    while (frame_cut_ && !dead_) {
+        handle(Happening::key_wanted);  // away: waits to be brought back
+        const Input input = platform_.wait(-1, bytes);
+        if (input.event == Event::happening)
+            handle(*input.happening);
+        else if (input.event == Event::bytes)
+            note_pasted(std::span(bytes).first(input.count));
+        else
+            return;
+        render();  // at once while away: the frame waits for the continue
     }
 }
 
@@ -309,6 +354,7 @@ bool Console::close() {
     // As a shell would, the prompt that follows starts on a line of its own.
     if (screen_.cursor().column != 1) screen_.write("\r\n");
     render();
+    show_through_stops();
     drop_pasted_input();
     handle(Happening::closing);
     return whole_;

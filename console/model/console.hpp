@@ -1,7 +1,7 @@
 #pragma once
 // The console of one session, whatever shows it: the screen and what the
 // display shows of it, the reading of the word, and the console's life
-// (lifecycle.hpp). A platform (the POSIX terminal, a web page) only carries
+// (lifecycle.hpp). A platform, one per backend under console/, only carries
 // out what this decides: it hands bytes to the display, waits for keys and
 // for what happens to the program, and acts on the lifecycle's actions.
 //
@@ -67,7 +67,9 @@ class Platform {
     // cursor stands in column 1 once they are shown.
     virtual Written write(std::string_view bytes, bool ends_at_line_start) = 0;
     // Waits at most `milliseconds` (negative: as long as it takes) for keys
-    // or a happening; keys go to `into`, as many as are there at once.
+    // or a happening; keys go to `into`, as many as are there at once. Keys
+    // that are no person's (not interactive) are read no further than a
+    // word can end, the first blank, so that the rest is the next reader's.
     virtual Input wait(int milliseconds, std::span<std::uint8_t> into) = 0;
     // Milliseconds from any fixed instant.
     virtual std::int64_t now_milliseconds() = 0;
@@ -200,7 +202,10 @@ class Console {
     void take_bytes(std::span<const std::uint8_t> bytes);
     void take_key(std::uint8_t key);
     void note_paste(PasteMark mark);
+    void note_pasted(std::span<const std::uint8_t> bytes);
+    void end_of_batch();
     void drop_pasted_input();
+    void show_through_stops();
 
     static bool to_display(void* self, std::string_view bytes, bool ends_at_line_start);
     bool interrupted_ = false;  // a write was cut short by a happening, not refused
@@ -230,9 +235,12 @@ class Console {
     std::size_t key_count_ = 0;
     std::size_t word_input_ = 0;      // bytes taken for the word
     std::size_t read_past_word_ = 0;  // bytes read after the key that ended the word
-    bool waited_for_keys_ = false;    // the screen was shown and keys waited for
-    bool in_paste_ = false;           // inside a paste the terminal marked
+    // Inside a paste the terminal marked: the marks open and not yet closed.
+    static constexpr int max_paste_depth = 1000;
+    int paste_depth_ = 0;
+    bool paste_end_pending_ = false;  // an end mark closed it, and nothing came after it yet
     bool marked_paste_over_ = false;  // a marked paste ended after the word's end
+    bool frame_cut_ = false;          // the last frame was cut short by a stop
     bool take_over_pending_ = false;  // the next frame begins with the modes of the display
 };
 

@@ -17,10 +17,27 @@ bool is_parameter_or_intermediate(std::uint8_t byte) {
 
 }  // namespace
 
+namespace {
+
+// The digits of a paste's mark so far (ESC [ 200 ~, ESC [ 201 ~).
+bool begins_a_paste_mark(int parameter, int digits) {
+    return (digits == 0 && parameter == 0) || (digits == 1 && parameter == 2) ||
+           (digits == 2 && parameter == 20) ||
+           (digits == 3 && (parameter == 200 || parameter == 201));
+}
+
+}  // namespace
+
 Keys KeyDecoder::silence() {
     Keys keys;
     if (state_ == State::escape) keys.add(escape);
-    if (state_ != State::utf8) state_ = State::ground;
+    // A paste's mark cut by a slow link is still one: its rest decides.
+    if (state_ == State::control_sequence && parameter_only_digits_ &&
+        begins_a_paste_mark(parameter_, digits_)) {
+        state_ = State::paste_mark;
+        return keys;
+    }
+    if (state_ != State::utf8 && state_ != State::paste_mark) state_ = State::ground;
     return keys;
 }
 
@@ -43,6 +60,7 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
                 state_ = State::control_sequence;
                 sequence_has_parameters_ = false;
                 parameter_ = 0;
+                digits_ = 0;
                 parameter_only_digits_ = true;
                 return {};
             }
@@ -76,16 +94,24 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
             }
             if (is_parameter_or_intermediate(byte)) {
                 sequence_has_parameters_ = true;
-                if (byte >= '0' && byte <= '9')
+                if (byte >= '0' && byte <= '9') {
                     parameter_ = std::min(parameter_ * 10 + (byte - '0'), 1000);
-                else
+                    digits_ = std::min(digits_ + 1, 4);
+                } else {
                     parameter_only_digits_ = false;
+                }
                 return {};
             }
             // Not a key's sequence after all: the byte is typing of its own.
             state_ = State::ground;
             return feed_ground(byte);
+        case State::paste_mark:
+            return feed_paste_mark(byte);
         case State::single_shift:
+            // A parameter belongs to the key, as after ESC [ (ESC O 5 P).
+            if (is_parameter_or_intermediate(byte)) return {};
+            state_ = State::ground;
+            return is_final_byte(byte) ? Keys{} : feed_ground(byte);
         case State::console_function_key:
             state_ = State::ground;
             return is_final_byte(byte) ? Keys{} : feed_ground(byte);
@@ -93,6 +119,23 @@ Keys KeyDecoder::feed(std::uint8_t byte) {
             return feed_utf8(byte);
     }
     return {};
+}
+
+Keys KeyDecoder::feed_paste_mark(std::uint8_t byte) {
+    if (byte >= '0' && byte <= '9' &&
+        begins_a_paste_mark(parameter_ * 10 + (byte - '0'), digits_ + 1)) {
+        parameter_ = parameter_ * 10 + (byte - '0');
+        ++digits_;
+        return {};
+    }
+    state_ = State::ground;
+    if (byte == '~' && digits_ == 3) {
+        Keys keys;
+        keys.paste = parameter_ == 200 ? PasteMark::begins : PasteMark::ends;
+        return keys;
+    }
+    // Not a mark: what was cut is dropped, and the byte is typing.
+    return feed_ground(byte);
 }
 
 Keys KeyDecoder::feed_ground(std::uint8_t byte) {

@@ -41,20 +41,32 @@ class KeyDecoder {
     Keys finish();
     // An Escape or a sequence is held that only a silence tells from a key's
     // sequence still to come.
-    bool awaits_silence() const { return state_ != State::ground && state_ != State::utf8; }
+    bool awaits_silence() const {
+        return state_ != State::ground && state_ != State::utf8 && state_ != State::paste_mark;
+    }
 
     static constexpr std::uint8_t unknown = '?';
     static constexpr std::uint8_t escape = 0x1B;
 
   private:
-    enum class State { ground, escape, control_sequence, single_shift, console_function_key, utf8 };
+    enum class State {
+        ground,
+        escape,
+        control_sequence,
+        single_shift,
+        console_function_key,
+        utf8,
+        paste_mark,  // a paste's mark cut by a silence: waits for its rest
+    };
 
     Keys feed_ground(std::uint8_t byte);
     Keys feed_utf8(std::uint8_t byte);
+    Keys feed_paste_mark(std::uint8_t byte);
 
     State state_ = State::ground;
     bool sequence_has_parameters_ = false;  // ESC [ [ is a key only right after ESC [
     int parameter_ = 0;                     // the sequence's digits so far, up to 1000
+    int digits_ = 0;                        // how many, up to 4
     bool parameter_only_digits_ = true;
     utf8::Decoder utf8_;
 };

@@ -108,7 +108,7 @@ constexpr HandBack hand_back(bool cut_write, bool at_line_start) {
         add('\r');
         add('\n');
     }
-    for (const char byte : std::string_view("\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07")) add(byte);
+    for (const char byte : std::string_view("\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07")) add(byte);
     return out;
 }
 

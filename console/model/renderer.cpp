@@ -88,22 +88,28 @@ Renderer::Renderer(std::span<Shown> shown, int width, int height, bool line_feed
     : shown_(shown.first(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))),
       width_(width),
       height_(height),
-      line_feeds_scroll_(line_feeds_scroll) {
-    std::fill(shown_.begin(), shown_.end(), Shown{});
-}
+      line_feeds_scroll_(line_feeds_scroll) {}
 
 void Renderer::forget() {
-    std::fill(shown_.begin(), shown_.end(), Shown{});
+    forget_rows(1, height_);
     cursor_.reset();
     attribute_.reset();
-    repaint_all_ = true;
+    // Before the first frame nothing is known anyway, and the screen's clear
+    // is sent as one.
+    repaint_all_ = rendered_;
 }
 
 bool Renderer::render(Screen& screen, Output& out) {
+    rendered_ = true;
     Changes changes = screen.take_changes();
     if (repaint_all_) {
+        // Every cell written over in place, row by row: no clear and no
+        // scroll, which tmux and GNU screen would copy into their scrollback
+        // (an erase from the home position is a clear to them).
         changes.first_row = 1;
         changes.last_row = height_;
+        changes.cleared = false;
+        changes.scrolled = 0;
         repaint_all_ = false;
     }
     if (changes.cleared) {
@@ -113,7 +119,8 @@ bool Renderer::render(Screen& screen, Output& out) {
         // scrollback at every clear.
         out.put("\x1b[H\x1b[J", true);
         cursor_ = Position{1, 1};
-        std::fill(shown_.begin(), shown_.end(), Shown{blank_in(changes.cleared_in), true});
+        std::fill(shown_.begin(), shown_.end(), blank_in(changes.cleared_in));
+        std::fill(row_known_.begin(), row_known_.begin() + height_, true);
     }
     scroll(changes.scrolled, out);
     // The program's own texts ring no bell, but a console sounds one for any text.
@@ -121,11 +128,15 @@ bool Renderer::render(Screen& screen, Output& out) {
 
     // Rows the screen did not touch still show what they showed.
     for (int row = changes.first_row; row <= changes.last_row; ++row) {
+        const std::span<const Cell> cells = screen.row(row);
+        const std::span<Shown> shown = shown_row(row);
+        const bool known = row_known_[static_cast<std::size_t>(row - 1)];
+        if (known && std::equal(cells.begin(), cells.end(), shown.begin())) continue;
         for (int column = 1; column <= width_; ++column) {
             const Position position{column, row};
-            const Cell& cell = screen.at(position);
-            Shown& terminal = shown(position);
-            if (terminal.known && terminal.cell == cell) continue;
+            const Cell& cell = cells[static_cast<std::size_t>(column - 1)];
+            Shown& terminal = shown[static_cast<std::size_t>(column - 1)];
+            if (known && terminal == cell) continue;
             if (!write_over_gap(screen, position, out)) move_to(position, out);
             set_attribute(cell.attribute, out);
             if (column < width_)
@@ -134,8 +145,9 @@ bool Renderer::render(Screen& screen, Output& out) {
                 cursor_.reset();
             const utf8::Encoded glyph = cp850::glyph_utf8(cell.character);
             out.put({glyph.bytes, glyph.size}, at_line_start());
-            terminal = Shown{cell, true};
+            terminal = cell;
         }
+        row_known_[static_cast<std::size_t>(row - 1)] = true;
     }
     move_to(screen.cursor(), out);
     if (out.flush()) return true;
@@ -200,7 +212,7 @@ void Renderer::set_attribute(Attribute attribute, Output& out) {
 void Renderer::scroll(int rows, Output& out) {
     if (rows <= 0) return;
     if (!line_feeds_scroll_) {
-        std::fill(shown_.begin(), shown_.end(), Shown{});
+        forget_rows(1, height_);
         return;
     }
     rows = std::min(rows, height_);
@@ -208,8 +220,9 @@ void Renderer::scroll(int rows, Output& out) {
     for (int row = 0; row < rows; ++row) out.put("\n", true);
     const auto moved = static_cast<std::ptrdiff_t>(rows) * width_;
     std::move(shown_.begin() + moved, shown_.end(), shown_.begin());
+    std::move(row_known_.begin() + rows, row_known_.begin() + height_, row_known_.begin());
     // What the terminal fills the new rows with is its own affair: repaint them.
-    std::fill(shown_.end() - moved, shown_.end(), Shown{});
+    forget_rows(height_ - rows + 1, height_);
     cursor_ = Position{1, height_};
 }
 

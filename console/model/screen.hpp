@@ -76,6 +76,11 @@ class Screen {
     Attribute attribute() const { return attribute_; }
     Position cursor() const { return cursor_; }
     const Cell& at(Position position) const { return cells_[index(position)]; }
+    // The cells of a row, left to right.
+    std::span<const Cell> row(int row) const {
+        return std::span<const Cell>(cells_).subspan(index({1, row}),
+                                                     static_cast<std::size_t>(width_));
+    }
 
     // The foreground becomes the colour, blinking follows its bit 7, the
     // background bits stay.

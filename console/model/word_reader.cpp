@@ -4,10 +4,6 @@ namespace console {
 
 namespace {
 
-bool is_white_space(std::uint8_t byte) {
-    return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
-}
-
 bool is_backspace(std::uint8_t byte) {
     return byte == 0x08 || byte == 0x7F;
 }
@@ -27,7 +23,7 @@ bool WordReader::key(std::uint8_t byte) {
         take_back();
         return false;
     }
-    if (is_white_space(byte)) {
+    if (is_blank(byte)) {
         const bool in_word = echoed_ > 0;
         const bool kept = in_word && byte == ' ' && continues_past_blank_ != nullptr &&
                           continues_past_blank_(word());

@@ -18,6 +18,20 @@ namespace console {
 // word and goes on reading, for words that hold a blank.
 using ContinuesPastBlank = bool (*)(std::string_view word_so_far);
 
+// White space, which ends a word (but for the blanks a word holds).
+constexpr bool is_blank(std::uint8_t byte) {
+    return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
+}
+
+// As many of the bytes as can be a word's: no word ends but at a blank, so
+// a reader that leaves the rest to the next one takes no more than up to the
+// first blank, that blank included.
+constexpr std::size_t up_to_a_blank(std::span<const std::uint8_t> bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (is_blank(bytes[i])) return i + 1;
+    return bytes.size();
+}
+
 class WordReader {
   public:
     WordReader(Screen& screen, std::span<char> word, ContinuesPastBlank continues_past_blank);

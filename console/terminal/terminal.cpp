@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+
+#include "console/model/word_reader.hpp"
 
 namespace console::terminal {
 
@@ -19,12 +22,23 @@ constexpr int display = STDOUT_FILENO;
 
 // What the handlers read: set before they are installed, or flags of their own.
 bool keyboard_is_terminal = false;
+// Input that is no terminal: a file is read in blocks, and what was read
+// past the word given back; a pipe or a socket a byte at a time, so that
+// what follows the word stays for the next reader.
+bool keyboard_is_file = false;
+bool keyboard_is_stream = false;
+int stream_bytes_ready = 0;  // bytes a pipe holds that the last look counted
+// The display said it is no terminal: it is not asked a terminal's question again.
+bool display_is_no_terminal = false;
+// The modes were found at the start, and nobody else has had the terminal since.
+bool found_just_now = false;
 termios found{};
 termios raw_modes{};
 sigset_t mask_found{};
 sigset_t waiting_mask{};  // in force while waiting: everything comes in
 sigset_t handled{};       // every signal with a handler here
 bool tty_input_ignored = false;
+bool tty_output_ignored = false;
 int first_write_error = 0;
 
 // Where the console stands, as the lifecycle's actions carried out here left it.
@@ -34,6 +48,9 @@ volatile std::sig_atomic_t phase = static_cast<std::sig_atomic_t>(Phase::left_al
 volatile std::sig_atomic_t mid_write = 0;
 // After the last whole write, the display's cursor stands in column 1.
 volatile std::sig_atomic_t line_start = 1;
+// A frame reached the display: keys typed since may have been typed for the
+// program. Before, they were typed ahead of it and are the next reader's.
+volatile std::sig_atomic_t frame_shown = 0;
 // What the handlers recorded for the console to see when it waits.
 volatile std::sig_atomic_t stop_asked = 0;  // the stop signal, or 0
 volatile std::sig_atomic_t continued = 0;
@@ -115,7 +132,7 @@ void write_without_waiting(const char* bytes, std::size_t size) {
 // shell as a command line (unless `keep_keys`); no wait for the output to drain.
 void put_modes_back(bool keep_keys = false) {
     if (!keyboard_is_terminal) return;
-    if (!keep_keys) tcflush(keyboard, TCIFLUSH);
+    if (!keep_keys && frame_shown != 0) tcflush(keyboard, TCIFLUSH);
     tcsetattr(keyboard, TCSANOW, &found);
 }
 
@@ -248,8 +265,15 @@ bool continue_waiting() {
 }  // namespace
 
 Terminal::Terminal() {
-    keyboard_is_terminal = isatty(keyboard) != 0 && tcgetattr(keyboard, &found) == 0;
+    // The modes asked for are the test: a keyboard that is no terminal has none.
+    keyboard_is_terminal = tcgetattr(keyboard, &found) == 0;
+    found_just_now = true;
     raw_modes = raw_of(found);
+    struct stat input {};
+    const bool known = !keyboard_is_terminal && fstat(keyboard, &input) == 0;
+    keyboard_is_file = known && (S_ISREG(input.st_mode) || S_ISBLK(input.st_mode));
+    keyboard_is_stream = known && (S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode));
+    stream_bytes_ready = 0;
 
     // Stops, continues and new sizes wait until the console waits for a key
     // or for the display: a repaint never starts in the middle of a frame.
@@ -266,8 +290,10 @@ Terminal::Terminal() {
     sigdelset(&waiting_mask, SIGWINCH);
 
     first_write_error = 0;
+    display_is_no_terminal = false;
     mid_write = 0;
     line_start = 1;
+    frame_shown = 0;
     stop_asked = 0;
     continued = 0;
     resized = 0;
@@ -282,6 +308,7 @@ Terminal::Terminal() {
         set_handler(signal_number, on_ending_signal, SA_ONSTACK);
     for (const int signal_number : stop_signals) set_handler(signal_number, on_stop_signal);
     tty_input_ignored = !sigismember(&handled, SIGTTIN);
+    tty_output_ignored = !sigismember(&handled, SIGTTOU);
     set_handler(SIGCONT, on_continue);
     set_handler(SIGWINCH, on_resize);
     std::signal(SIGPIPE, SIG_IGN);
@@ -289,9 +316,13 @@ Terminal::Terminal() {
 
 Size Terminal::window_size() {
     winsize size{};
-    if ((ioctl(display, TIOCGWINSZ, &size) == 0 || ioctl(keyboard, TIOCGWINSZ, &size) == 0) &&
-        size.ws_col > 0 && size.ws_row > 0)
-        return {size.ws_col, size.ws_row};
+    bool told = false;
+    if (!display_is_no_terminal) {
+        told = ioctl(display, TIOCGWINSZ, &size) == 0;
+        if (!told && errno == ENOTTY) display_is_no_terminal = true;
+    }
+    if (!told && keyboard_is_terminal) told = ioctl(keyboard, TIOCGWINSZ, &size) == 0;
+    if (told && size.ws_col > 0 && size.ws_row > 0) return {size.ws_col, size.ws_row};
     return {80, 25};
 }
 
@@ -300,8 +331,8 @@ bool Terminal::interactive() {
 }
 
 bool Terminal::foreground() {
-    pid_t group = tcgetpgrp(keyboard);
-    if (group < 0) group = tcgetpgrp(display);
+    pid_t group = keyboard_is_terminal ? tcgetpgrp(keyboard) : -1;
+    if (group < 0 && !display_is_no_terminal) group = tcgetpgrp(display);
     // No terminal to share: the program has it all.
     return group < 0 || group == getpgrp();
 }
@@ -316,11 +347,21 @@ void Terminal::restore_modes() {
     // The bytes while an ending signal can still cut a stuck write short; for
     // a stop, once, as far as the display takes them: the stop acts even
     // when nobody reads the display.
-    const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
-    if (stop_asked != 0)
-        write_without_waiting(bytes.bytes, bytes.size);
-    else
-        write({bytes.bytes, bytes.size}, true);
+    for (;;) {
+        const HandBack bytes = hand_back(mid_write != 0, line_start != 0);
+        if (stop_asked != 0) {
+            write_without_waiting(bytes.bytes, bytes.size);
+            break;
+        }
+        if (write({bytes.bytes, bytes.size}, true) != Written::interrupted) break;
+        // A stop while the display held the hand-back: stopped with the
+        // modes put back, and the hand-back sent again, whole, once continued.
+        {
+            const AllBlocked blocked;
+            put_modes_back(nobody_watches());
+        }
+        stop_self();
+    }
     // Stopped, the keys typed and not read would reach the shell; when no
     // shell watches, the program is not stopped at all and reads them on.
     const bool stop_that_cannot_be = stop_asked != 0 && nobody_watches();
@@ -341,7 +382,9 @@ void Terminal::enter_raw() {
     // while the program was stopped): those are the modes to put back. A
     // stop that could not be caught may have left ours, which are not.
     termios now{};
-    if (tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
+    const bool look_again = !found_just_now;
+    found_just_now = false;
+    if (look_again && tcgetattr(keyboard, &now) == 0 && !same_modes(now, raw_modes)) {
         found = now;
         raw_modes = raw_of(found);
     }
@@ -349,6 +392,7 @@ void Terminal::enter_raw() {
 }
 
 void Terminal::stop_self() {
+    found_just_now = false;
     const int signal_number = static_cast<int>(stop_asked);
     stop_asked = 0;
     if (signal_number == 0) return;  // no stop was asked of a handler here
@@ -359,11 +403,13 @@ void Terminal::stop_self() {
 }
 
 void Terminal::wait_for_foreground() {
+    found_just_now = false;
     // A continue that the console has not seen yet may have brought it to
     // the foreground already.
     if (continue_waiting()) return;
-    if (!tty_input_ignored) {
-        stop_by(SIGTTIN);
+    // With only its output on the terminal, it waits as a writer does.
+    if (!(keyboard_is_terminal ? tty_input_ignored : tty_output_ignored)) {
+        stop_by(keyboard_is_terminal ? SIGTTIN : SIGTTOU);
         return;
     }
     // The caller wants no stop for reading in the background: wait, with
@@ -416,6 +462,7 @@ Written Terminal::write(std::string_view bytes, bool ends_at_line_start) {
     }
     line_start = ends_at_line_start ? 1 : 0;
     mid_write = 0;
+    if (!bytes.empty()) frame_shown = 1;
     return Written::whole;
 }
 
@@ -424,6 +471,17 @@ int Terminal::write_error() const {
 }
 
 Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
+    // What a pipe was seen to hold is there: read without a wait, one call
+    // a byte. (A handler can have recorded nothing since: the signals are
+    // let in only while waiting.)
+    if (keyboard_is_stream && stream_bytes_ready > 0 && !into.empty()) {
+        const ssize_t got = ::read(keyboard, into.data(), 1);
+        if (got > 0) {
+            --stream_bytes_ready;
+            return Input::keys(1);
+        }
+        stream_bytes_ready = 0;
+    }
     for (;;) {
         if (stop_asked != 0) return Input::of(Happening::stop);
         if (continued != 0) {
@@ -452,10 +510,22 @@ Input Terminal::wait(int milliseconds, std::span<std::uint8_t> into) {
         // have come a moment later.
         if (continue_let_in()) continue;
         // Keys already typed come together, to be echoed in one frame; from a
-        // pipe or a file, one byte at a time, so that nothing past the word
-        // is taken from whoever reads the input next.
-        const std::size_t size = keyboard_is_terminal ? into.size() : 1;
+        // pipe, one byte at a time, so that nothing past the word is taken
+        // from whoever reads the input next, the bytes it holds counted once
+        // so that each costs one call; from a file a block.
+        if (keyboard_is_stream && ioctl(keyboard, FIONREAD, &stream_bytes_ready) != 0)
+            stream_bytes_ready = 0;
+        const std::size_t size = keyboard_is_stream ? 1 : into.size();
         const ssize_t got = ::read(keyboard, into.data(), size);
+        if (got > 0 && stream_bytes_ready > 0) --stream_bytes_ready;
+        if (got > 0 && keyboard_is_file) {
+            // No word ends but at a blank: the file's position goes back to
+            // just after the first one, for whoever reads it next.
+            const auto read = static_cast<std::size_t>(got);
+            const std::size_t word = up_to_a_blank(into.first(read));
+            if (word < read && lseek(keyboard, -static_cast<off_t>(read - word), SEEK_CUR) >= 0)
+                return Input::keys(word);
+        }
         if (got > 0) return Input::keys(static_cast<std::size_t>(got));
         if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
         // In the background with SIGTTIN ignored, a read fails with EIO: not

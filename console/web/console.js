@@ -5,18 +5,27 @@
 'use strict';
 
 // For one run of the program on `term`; `ended()` when it is done.
-function quiravelPlatform(term, ended) {
+// Given `typed` (the bytes of a run before), the run takes those as typed
+// ahead and listens to no key: the same consultation again, at the size
+// the terminal has now.
+function quiravelPlatform(term, ended, typed = null) {
   const encoder = new TextEncoder();
-  let keys = new Uint8Array(0);  // typed and not yet taken by the program
+  let keys = typed ?? new Uint8Array(0);  // typed and not yet taken by the program
+  let received = keys;                    // every byte typed in this run
   let resized = false;
-  let wake = null;               // ends the wait under way, if any
+  let wake = null;                        // ends the wait under way, if any
+  let abandoned = false;                  // a newer run has the terminal
 
-  const typing = term.onData((data) => {
+  const append = (to, more) => {
+    const all = new Uint8Array(to.length + more.length);
+    all.set(to);
+    all.set(more, to.length);
+    return all;
+  };
+  const typing = typed ? { dispose: () => {} } : term.onData((data) => {
     const more = encoder.encode(data);
-    const all = new Uint8Array(keys.length + more.length);
-    all.set(keys);
-    all.set(more, keys.length);
-    keys = all;
+    keys = append(keys, more);
+    received = append(received, more);
     if (wake) wake();
   });
 
@@ -37,10 +46,11 @@ function quiravelPlatform(term, ended) {
   return {
     size: () => (term.cols << 16) | term.rows,
     write: (bytes) => {
-      term.write(bytes);
+      if (!abandoned) term.write(bytes);
       return true;
     },
     wait: (milliseconds, into) => {
+      if (abandoned) return new Promise(() => {});
       if (resized || keys.length > 0 || milliseconds === 0) return take(into);
       return new Promise((resolve) => {
         const timer = milliseconds > 0 ? setTimeout(() => {
@@ -56,12 +66,21 @@ function quiravelPlatform(term, ended) {
     },
     ended: () => {
       typing.dispose();
-      ended();
+      if (!abandoned) ended();
     },
     // The page calls it once the terminal has its new size.
     resized: () => {
       resized = true;
       if (wake) wake();
+    },
+    // The bytes typed in this run, to run it again.
+    typed: () => received,
+    // Another run takes the terminal: this one writes nothing more and
+    // waits for ever.
+    abandon: () => {
+      abandoned = true;
+      typing.dispose();
+      wake = null;
     },
   };
 }

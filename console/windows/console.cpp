@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "codepage/cp850.hpp"
+#include "console/windows/win32.hpp"
 
 namespace console::windows {
 
@@ -13,13 +14,20 @@ HANDLE keyboard = INVALID_HANDLE_VALUE;
 HANDLE display = INVALID_HANDLE_VALUE;
 // Each is a console's buffer, not a file or a pipe.
 bool keyboard_is_console = false;
-bool keyboard_is_pipe = false;
+DWORD keyboard_type = FILE_TYPE_UNKNOWN;
 bool display_is_console = false;
+// A pipe that PeekNamedPipe cannot look into (wine's) is read a byte at a
+// time; a key came from it already.
+bool pipe_peekable = true;
+bool key_read = false;
 
 // What the console was found in, put back on every way out.
 DWORD input_mode_found = 0;
 DWORD output_mode_found = 0;
 WORD attribute_found = 0;
+// The cell's attribute under the cursor when the screen started: the
+// console's own colours, its bright background (bit 7) too.
+WORD starting_found = 0;
 CONSOLE_CURSOR_INFO cursor_found{};
 bool cursor_known = false;
 
@@ -53,7 +61,7 @@ Size size_of(const SMALL_RECT& rect) {
 
 bool read_window(SMALL_RECT& into) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!display_is_console || GetConsoleScreenBufferInfo(display, &info) == 0) return false;
+    if (!display_is_console || win32.GetConsoleScreenBufferInfo(display, &info) == 0) return false;
     into = info.srWindow;
     return true;
 }
@@ -69,7 +77,7 @@ void write_bytes(const char* bytes, std::size_t size) {
     while (size > 0) {
         DWORD written = 0;
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30));
-        if (WriteFile(display, bytes, chunk, &written, nullptr) == 0 || written == 0) {
+        if (win32.WriteFile(display, bytes, chunk, &written, nullptr) == 0 || written == 0) {
             if (first_write_error == 0) {
                 const DWORD error = GetLastError();
                 first_write_error = error != 0 ? error : ERROR_WRITE_FAULT;
@@ -81,20 +89,36 @@ void write_bytes(const char* bytes, std::size_t size) {
     }
 }
 
+void write_hand_back() {
+    const HandBack bytes = hand_back(mid_write.load(), line_start.load());
+    write_bytes(bytes.bytes, bytes.size);
+}
+
+DWORD WINAPI hand_back_thread(void*) {
+    write_hand_back();
+    return 0;
+}
+
 // The modes, the attribute and the cursor as found; keys typed and not read
-// are dropped rather than left to the shell. Safe from the handler's thread.
-void put_back() {
+// are dropped rather than left to the shell. From the handler's thread, the
+// hand-back to a display that is no console is written on a thread of its
+// own and waited for a moment only: a pipe nobody reads, or the main flow
+// stuck writing to it, must not keep the system from ending the program.
+void put_back(bool from_handler) {
     if (keyboard_is_console) {
-        FlushConsoleInputBuffer(keyboard);
-        SetConsoleMode(keyboard, input_mode_found);
+        win32.FlushConsoleInputBuffer(keyboard);
+        win32.SetConsoleMode(keyboard, input_mode_found);
     }
     if (display_is_console) {
-        SetConsoleMode(display, output_mode_found);
-        SetConsoleTextAttribute(display, attribute_found);
-        if (cursor_known) SetConsoleCursorInfo(display, &cursor_found);
-    } else {
-        const HandBack bytes = hand_back(mid_write.load(), line_start.load());
-        write_bytes(bytes.bytes, bytes.size);
+        win32.SetConsoleMode(display, output_mode_found);
+        win32.SetConsoleTextAttribute(display, attribute_found);
+        if (cursor_known) win32.SetConsoleCursorInfo(display, &cursor_found);
+    } else if (!from_handler) {
+        write_hand_back();
+    } else if (HANDLE thread = CreateThread(nullptr, 0, hand_back_thread, nullptr, 0, nullptr)) {
+        constexpr DWORD hand_back_wait_milliseconds = 100;
+        WaitForSingleObject(thread, hand_back_wait_milliseconds);
+        CloseHandle(thread);
     }
 }
 
@@ -112,7 +136,7 @@ BOOL WINAPI on_control(DWORD control) {
             Phase before = phase.load();
             while (!phase.compare_exchange_weak(before, Phase::closed)) {
             }
-            if (step(before, Happening::ending_signal).actions.restore_modes) put_back();
+            if (step(before, Happening::ending_signal).actions.restore_modes) put_back(true);
             return FALSE;
         }
         default:
@@ -157,24 +181,97 @@ std::size_t take_keys(std::span<std::uint8_t> into) {
     }
 }
 
+bool blank(std::uint8_t byte) {
+    return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
+}
+
+// As many of `size` bytes as can be the word's: no word ends but at a blank,
+// so what follows the first one is left to the next reader.
+std::size_t up_to_a_blank(const std::uint8_t* bytes, std::size_t size) {
+    const std::uint8_t* const end = std::find_if(bytes, bytes + size, blank);
+    return end == bytes + size ? size : static_cast<std::size_t>(end - bytes) + 1;
+}
+
+Input read_bytes(std::span<std::uint8_t> into, std::size_t size) {
+    DWORD got = 0;
+    if (win32.ReadFile(keyboard, into.data(), static_cast<DWORD>(size), &got, nullptr) == 0 ||
+        got == 0)
+        return Input::end();
+    key_read = true;
+    return Input::keys(got);
+}
+
+// Keys from a file or a pipe, read as far as the word can end. A file is
+// read in blocks and its position set back past the block's first blank; a
+// pipe only as far as PeekNamedPipe shows it. A pipe whose writer has sent
+// nothing yet: a bounded wait is a silence, as a terminal's would be, not a
+// read that blocks. A pipe that cannot be looked into (wine's) is read a
+// byte at a time: a look that asks for no wait is a silence before its
+// first key, so that the screen shows before a slow writer's keys, and a
+// read once keys come.
+Input read_input(int milliseconds, std::span<std::uint8_t> into) {
+    if (keyboard_type == FILE_TYPE_DISK) {
+        DWORD got = 0;
+        if (win32.ReadFile(keyboard, into.data(), static_cast<DWORD>(into.size()), &got, nullptr) ==
+                0 ||
+            got == 0)
+            return Input::end();
+        const std::size_t word = up_to_a_blank(into.data(), got);
+        LARGE_INTEGER back{};
+        back.QuadPart = -static_cast<LONGLONG>(got - word);
+        if (word < got && win32.SetFilePointerEx(keyboard, back, nullptr, FILE_CURRENT) == 0)
+            return Input::keys(got);  // read past the word, as the model counts it
+        return Input::keys(word);
+    }
+    if (keyboard_type == FILE_TYPE_PIPE && pipe_peekable) {
+        const std::int64_t until = win32.GetTickCount64() + std::max(milliseconds, 0);
+        for (;;) {
+            DWORD there = 0;
+            if (win32.PeekNamedPipe(keyboard, into.data(), static_cast<DWORD>(into.size()), &there,
+                                    nullptr, nullptr) == 0) {
+                if (GetLastError() == ERROR_BROKEN_PIPE) return read_bytes(into, 1);  // the end
+                pipe_peekable = false;
+                break;
+            }
+            if (there > 0) return read_bytes(into, up_to_a_blank(into.data(), there));
+            if (milliseconds < 0) return read_bytes(into, 1);
+            if (static_cast<std::int64_t>(win32.GetTickCount64()) >= until) return Input::silence();
+            win32.Sleep(1);
+        }
+    }
+    if (keyboard_type == FILE_TYPE_PIPE && milliseconds == 0 && !key_read) return Input::silence();
+    return read_bytes(into, 1);
+}
+
 }  // namespace
 
 Win32Console::Win32Console() {
-    keyboard = GetStdHandle(STD_INPUT_HANDLE);
-    display = GetStdHandle(STD_OUTPUT_HANDLE);
-    keyboard_is_console = GetConsoleMode(keyboard, &input_mode_found) != 0;
-    keyboard_is_pipe = !keyboard_is_console && GetFileType(keyboard) == FILE_TYPE_PIPE;
-    display_is_console = GetConsoleMode(display, &output_mode_found) != 0;
+    // What an earlier console of this process left (a test makes several).
+    record_count = record_next = 0;
+    pending_repeats = 0;
+    translator = KeyTranslator{};
+    escape_alone = resized = false;
+    mid_write = false;
+    line_start = true;
+    first_write_error = 0;
+    pipe_peekable = true;
+    key_read = false;
+    keyboard = win32.GetStdHandle(STD_INPUT_HANDLE);
+    display = win32.GetStdHandle(STD_OUTPUT_HANDLE);
+    keyboard_is_console = win32.GetConsoleMode(keyboard, &input_mode_found) != 0;
+    keyboard_type = keyboard_is_console ? FILE_TYPE_CHAR : win32.GetFileType(keyboard);
+    display_is_console = win32.GetConsoleMode(display, &output_mode_found) != 0;
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (display_is_console && GetConsoleScreenBufferInfo(display, &info) != 0) {
+    if (display_is_console && win32.GetConsoleScreenBufferInfo(display, &info) != 0) {
         attribute_found = info.wAttributes;
+        starting_found = attribute_found;
         window = info.srWindow;
     } else {
         display_is_console = false;
     }
-    cursor_known = display_is_console && GetConsoleCursorInfo(display, &cursor_found) != 0;
+    cursor_known = display_is_console && win32.GetConsoleCursorInfo(display, &cursor_found) != 0;
     phase = Phase::left_alone;
-    SetConsoleCtrlHandler(on_control, TRUE);
+    win32.SetConsoleCtrlHandler(on_control, TRUE);
 }
 
 Size Win32Console::window_size() {
@@ -190,7 +287,7 @@ bool Win32Console::interactive() {
 }
 
 std::int64_t Win32Console::now_milliseconds() {
-    return static_cast<std::int64_t>(GetTickCount64());
+    return static_cast<std::int64_t>(win32.GetTickCount64());
 }
 
 Attribute Win32Console::starting_attribute() {
@@ -198,11 +295,14 @@ Attribute Win32Console::starting_attribute() {
     CONSOLE_SCREEN_BUFFER_INFO info{};
     WORD attribute = 0;
     DWORD read = 0;
-    if (GetConsoleScreenBufferInfo(display, &info) == 0 ||
-        ReadConsoleOutputAttribute(display, &attribute, 1, info.dwCursorPosition, &read) == 0 ||
+    if (win32.GetConsoleScreenBufferInfo(display, &info) == 0 ||
+        win32.ReadConsoleOutputAttribute(display, &attribute, 1, info.dwCursorPosition, &read) ==
+            0 ||
         read != 1)
-        return static_cast<Attribute>(attribute_found & 0x7F);
-    // The console's bit 7 brightens the background; the screen's would blink.
+        attribute = attribute_found;
+    starting_found = attribute;
+    // The console's bit 7 brightens the background, the screen's would
+    // blink: the screen starts without it, and each cell shown gets it back.
     return static_cast<Attribute>(attribute & 0x7F);
 }
 
@@ -222,21 +322,23 @@ bool Win32Console::show(const Screen& screen, int first_row, int last_row) {
             for (int column = 1; column <= width; ++column, ++cell) {
                 const Cell& shown = screen.at({column, r});
                 cell->Char.UnicodeChar = static_cast<WCHAR>(cp850::glyph[shown.character]);
-                cell->Attributes = shown.attribute;
+                cell->Attributes = static_cast<WORD>((shown.attribute & 0x7F) |
+                                                     (starting_found & BACKGROUND_INTENSITY));
             }
         SMALL_RECT area{static_cast<SHORT>(window.Left), static_cast<SHORT>(window.Top + row - 1),
                         static_cast<SHORT>(window.Left + width - 1),
                         static_cast<SHORT>(window.Top + row + rows - 2)};
-        if (WriteConsoleOutputW(display, cells,
-                                {static_cast<SHORT>(width), static_cast<SHORT>(rows)}, {0, 0},
-                                &area) == 0) {
+        if (win32.WriteConsoleOutputW(display, cells,
+                                      {static_cast<SHORT>(width), static_cast<SHORT>(rows)}, {0, 0},
+                                      &area) == 0) {
             if (first_write_error == 0) first_write_error = GetLastError();
             return false;
         }
     }
     const Position cursor = screen.cursor();
-    if (SetConsoleCursorPosition(display, {static_cast<SHORT>(window.Left + cursor.column - 1),
-                                           static_cast<SHORT>(window.Top + cursor.row - 1)}) == 0) {
+    if (win32.SetConsoleCursorPosition(display,
+                                       {static_cast<SHORT>(window.Left + cursor.column - 1),
+                                        static_cast<SHORT>(window.Top + cursor.row - 1)}) == 0) {
         if (first_write_error == 0) first_write_error = GetLastError();
         return false;
     }
@@ -259,16 +361,16 @@ DWORD Win32Console::write_error() const {
 
 void Win32Console::restore_modes() {
     Phase expected = Phase::raw;
-    if (phase.compare_exchange_strong(expected, Phase::left_alone)) put_back();
+    if (phase.compare_exchange_strong(expected, Phase::left_alone)) put_back(false);
 }
 
 void Win32Console::enter_raw() {
-    if (keyboard_is_console) SetConsoleMode(keyboard, raw_input_mode());
+    if (keyboard_is_console) win32.SetConsoleMode(keyboard, raw_input_mode());
     if (cursor_known) {
         // The reader sees where the word goes.
         CONSOLE_CURSOR_INFO visible = cursor_found;
         visible.bVisible = TRUE;
-        SetConsoleCursorInfo(display, &visible);
+        win32.SetConsoleCursorInfo(display, &visible);
     }
     phase = Phase::raw;
 }
@@ -278,32 +380,7 @@ void Win32Console::close() {
 }
 
 Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
-    if (!keyboard_is_console) {
-        // A pipe whose writer has sent nothing yet: a bounded wait is a
-        // silence, as a terminal's would be, not a read that blocks. Where
-        // the pipe cannot be looked into (wine's pipes), a look that asks
-        // for no wait is a silence, and a longer wait reads.
-        if (milliseconds >= 0 && keyboard_is_pipe) {
-            const std::int64_t until = now_milliseconds() + milliseconds;
-            for (;;) {
-                DWORD available = 0;
-                if (PeekNamedPipe(keyboard, nullptr, 0, nullptr, &available, nullptr) == 0) {
-                    if (GetLastError() != ERROR_BROKEN_PIPE && milliseconds == 0)
-                        return Input::silence();
-                    break;  // the writer gone: the read tells the end
-                }
-                if (available > 0) break;
-                if (now_milliseconds() >= until) return Input::silence();
-                Sleep(1);
-            }
-        }
-        // A file or a pipe: one byte at a time, so that nothing past the
-        // word is taken from whoever reads the input next.
-        DWORD got = 0;
-        if (ReadFile(keyboard, into.data(), 1, &got, nullptr) != 0 && got == 1)
-            return Input::keys(1);
-        return Input::end();
-    }
+    if (!keyboard_is_console) return read_input(milliseconds, into);
     // Nothing of a sequence comes after the Escape key: the wait for the
     // rest of one ends at once, and a look for more keys before it finds
     // none, so that the keys typed next are no part of it.
@@ -323,12 +400,12 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
         DWORD left = INFINITE;
         if (milliseconds >= 0)
             left = static_cast<DWORD>(std::max<std::int64_t>(until - now_milliseconds(), 0));
-        const DWORD waited = WaitForSingleObject(keyboard, left);
+        const DWORD waited = win32.WaitForSingleObject(keyboard, left);
         if (waited == WAIT_TIMEOUT) return Input::silence();
         if (waited != WAIT_OBJECT_0) return Input::end();
         record_next = 0;
-        if (ReadConsoleInputW(keyboard, records, static_cast<DWORD>(std::size(records)),
-                              &record_count) == 0) {
+        if (win32.ReadConsoleInputW(keyboard, records, static_cast<DWORD>(std::size(records)),
+                                    &record_count) == 0) {
             record_count = 0;
             return Input::end();
         }
@@ -337,34 +414,45 @@ Input Win32Console::wait(int milliseconds, std::span<std::uint8_t> into) {
 
 bool Win32Console::alone_in_console() {
     DWORD processes[2];
-    return keyboard_is_console && display_is_console && GetConsoleProcessList(processes, 2) == 1;
+    return keyboard_is_console && display_is_console &&
+           win32.GetConsoleProcessList(processes, 2) == 1;
 }
 
 void Win32Console::wait_for_key(std::wstring_view line) {
     CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (GetConsoleScreenBufferInfo(display, &info) == 0) return;
+    if (win32.GetConsoleScreenBufferInfo(display, &info) == 0) return;
     // Only a key pressed once the line is asked for counts.
-    SetConsoleMode(keyboard, raw_input_mode());
-    FlushConsoleInputBuffer(keyboard);
+    win32.SetConsoleMode(keyboard, raw_input_mode());
+    win32.FlushConsoleInputBuffer(keyboard);
     const COORD last_row{info.srWindow.Left, info.srWindow.Bottom};
+    // In the console's own colours, not in those the screen left on the row,
+    // which are put back afterwards.
+    WORD attributes[160];
+    const int columns = info.srWindow.Right - info.srWindow.Left + 1;
+    const auto width = static_cast<DWORD>(std::max(columns, 0));
+    const DWORD size = std::min(
+        {static_cast<DWORD>(line.size()), width, static_cast<DWORD>(std::size(attributes))});
+    DWORD kept = 0;
+    if (win32.ReadConsoleOutputAttribute(display, attributes, size, last_row, &kept) == 0) kept = 0;
     DWORD done = 0;
-    WriteConsoleOutputCharacterW(display, line.data(), static_cast<DWORD>(line.size()), last_row,
-                                 &done);
-    SetConsoleCursorPosition(display, {static_cast<SHORT>(last_row.X + done), last_row.Y});
+    win32.FillConsoleOutputAttribute(display, starting_found, size, last_row, &done);
+    win32.WriteConsoleOutputCharacterW(display, line.data(), size, last_row, &done);
+    win32.SetConsoleCursorPosition(display, {static_cast<SHORT>(last_row.X + done), last_row.Y});
     for (;;) {
         INPUT_RECORD record{};
         DWORD read = 0;
-        if (ReadConsoleInputW(keyboard, &record, 1, &read) == 0 || read == 0) break;
+        if (win32.ReadConsoleInputW(keyboard, &record, 1, &read) == 0 || read == 0) break;
         if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown &&
             !modifier_alone(record.Event.KeyEvent.wVirtualKeyCode))
             break;
     }
     // A console that stays (one that another program shares after all)
     // shows the answer as it was, the cursor on its line of its own.
-    FlushConsoleInputBuffer(keyboard);
-    SetConsoleMode(keyboard, input_mode_found);
-    FillConsoleOutputCharacterW(display, L' ', done, last_row, &done);
-    SetConsoleCursorPosition(display, info.dwCursorPosition);
+    win32.FlushConsoleInputBuffer(keyboard);
+    win32.SetConsoleMode(keyboard, input_mode_found);
+    win32.FillConsoleOutputCharacterW(display, L' ', done, last_row, &done);
+    win32.WriteConsoleOutputAttribute(display, attributes, kept, last_row, &kept);
+    win32.SetConsoleCursorPosition(display, info.dwCursorPosition);
 }
 
 }  // namespace console::windows

@@ -10,7 +10,8 @@
 // with its processed, line and echo input off, so Ctrl-C is a character; a
 // new window size is a happening. Standard input or output that is no
 // console (a file, a pipe, an emulator that gives the program pipes) is read
-// byte by byte and written with the renderer's bytes, as on a terminal.
+// no further than the word can end and written with the renderer's bytes,
+// as on a terminal.
 //
 // Ctrl-Break, Ctrl-C on a console that still takes it, closing the window,
 // logging off and shutting down reach a handler that puts the console back

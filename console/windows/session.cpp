@@ -32,6 +32,7 @@ std::string_view reason(DWORD error) {
             return failure::no_space;
         case ERROR_BROKEN_PIPE:
         case ERROR_NO_DATA:
+        case ERROR_PIPE_NOT_CONNECTED:  // wine's word for it
             return failure::reader_gone;
         default:
             return failure::refused;

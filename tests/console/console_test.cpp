@@ -60,8 +60,11 @@ TEST_P(Resized, LaysTheScreenOutAsIfStartedAtTheNewSize) {
     // Cleared from home, never as a whole (ED 2), which some terminals move
     // into their scrollback at every re-lay.
     EXPECT_EQ(resized.platform.sent.find("\x1b[2J"), std::string::npos);
-    const std::size_t repaint = resized.platform.sent.find("\x1b[H\x1b[J", at_resize);
-    ASSERT_NE(repaint, std::string::npos) << "no repaint after the resize";
+    ASSERT_GT(resized.platform.sent.size(), at_resize) << "no repaint after the resize";
+    // Nor from home to the end (ED 0 at home), which tmux and GNU screen take
+    // for a clear and copy into their scrollback: each row is written over
+    // in place.
+    EXPECT_EQ(resized.platform.sent.find("\x1b[J", at_resize), std::string::npos);
     Emulator emulator(c.after.columns, c.after.rows);
     emulator.feed(Emulator::left_by_an_earlier_program);
     emulator.feed(std::string_view(resized.platform.sent).substr(at_resize));
@@ -200,6 +203,39 @@ TEST(Console, AStopThatCutsAFrameShortIsNoFailureAndTheContinueShowsItAll) {
     EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
 }
 
+TEST(Console, AStopThatCutsTheLastFrameShowsItAllOnceContinued) {
+    // The word read, the answer's frame finds the display stuck; a stop ends
+    // the write, and the continue comes later.
+    Arrival typed = keys("abacate\r", 10);
+    typed.next_write_stopped = true;
+    Consultation consultation({80, 25},
+                              {typed, happening(Happening::continued_foreground, {0, 0}, 2000)});
+    EXPECT_EQ(consultation.run(), 0);
+    const std::vector<Call> expected{Call::enter_raw, Call::restore_modes, Call::stop_self,
+                                     Call::enter_raw, Call::restore_modes, Call::close};
+    EXPECT_EQ(consultation.platform.calls, expected);
+    Emulator emulator(80, 25);
+    emulator.feed(consultation.platform.sent);
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+    EXPECT_NE(consultation.platform.sent.find(interpretation_of("abacate").value()),
+              std::string::npos)
+        << "the answer never sent";
+}
+
+TEST(Console, AContinueAtANewSizeWhileThePasteIsDroppedKeepsTheFinishedScreen) {
+    Consultation consultation(
+        {80, 25}, {keys("abacate\rls", 10),
+                   // After a stop that could not be caught (SIGSTOP).
+                   happening(Happening::continued_foreground, {40, 12}, 5), keys("x", 5)});
+    EXPECT_EQ(consultation.run(), 0);
+    EXPECT_EQ(consultation.screen().width(), 80);
+    EXPECT_EQ(consultation.screen().height(), 25);
+    // The repaint after the continue holds the answer still.
+    const std::size_t continued = consultation.platform.resized_at.at(0).first;
+    EXPECT_NE(consultation.platform.sent.find(interpretation_of("abacate").value(), continued),
+              std::string::npos);
+}
+
 TEST(Console, ContinuedInTheBackgroundItWritesNothingAndWaitsForTheForeground) {
     Consultation consultation(
         {80, 25},
@@ -304,8 +340,46 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"marked_paste_ended_with_the_word",
                   {keys("\x1b[200~abacate\r\x1b[201~", typed_later), keys("x", 5)},
                   false},
-        // Typed ahead of the screen, whole, ending with the word: no wait.
-        PasteCase{"typed_ahead_whole", {keys("abacate\r"), keys("x", 5)}, false}),
+        // A paste's end mark followed by keys in the same batch: those came
+        // with the paste, which goes on to a later end mark.
+        PasteCase{"end_mark_inside_the_word",
+                  {keys("\x1b[200~aba\x1b[201~cate\r", typed_later), keys("echo INJ\r", 100),
+                   keys("\x1b[201~", 100)},
+                  true},
+        PasteCase{"end_mark_right_after_the_word_and_more",
+                  {keys("\x1b[200~abacate\r\x1b[201~echo INJ\r", typed_later), keys("rm x\r", 100),
+                   keys("\x1b[201~", 100)},
+                  true},
+        // An end mark with no paste open ends nothing: the unmarked rest is dropped.
+        PasteCase{"end_mark_with_no_paste_open",
+                  {keys("abacate\r\x1b[201~", typed_later), keys("echo INJ\r", 5)},
+                  true},
+        // A mark inside a paste opens one more: the paste ends with the last end mark.
+        PasteCase{"nested_marks",
+                  {keys("\x1b[200~abacate\r\x1b[200~x", typed_later), keys("\x1b[201~", 100),
+                   keys("echo INJ\r", 100), keys("\x1b[201~", 100)},
+                  true},
+        // A start mark cut by more than a key's wait is a paste's start all the same.
+        PasteCase{"start_mark_split",
+                  {keys("\x1b[20", typed_later), keys("0~abacate\r", 100), keys("echo INJ\r", 100),
+                   keys("\x1b[201~", 100)},
+                  true},
+        // The end mark seen while the rest is dropped: what is typed after it is kept.
+        PasteCase{"typing_5_ms_after_the_end_mark_is_kept",
+                  {keys("\x1b[200~abacate\rls", typed_later), keys("\x1b[201~", 100), keys("x", 5)},
+                  false},
+        // A paste over inside the word, the rest of the word typed: an
+        // unmarked rest right after that word is still dropped.
+        PasteCase{"paste_over_inside_the_word_then_an_unmarked_rest",
+                  {keys("\x1b[200~aba\x1b[201~", typed_later), keys("cate\r", 200),
+                   keys("echo INJ\r", 5)},
+                  true},
+        // Typed ahead of the screen, ending with the word: the quiet is
+        // waited for all the same.
+        PasteCase{"typed_ahead_then_the_rest_5_ms_later", {keys("abacate\r"), keys("x", 5)}, true},
+        PasteCase{"typed_ahead_then_typing_after_a_pause_is_kept",
+                  {keys("abacate\r"), keys("ls\r", 200)},
+                  false}),
     [](const ::testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, AMarkedPasteWithNoEndIsDroppedForABoundedTime) {
@@ -388,10 +462,11 @@ TEST(Console, KeysThatArrivedTogetherAreShownInOneFrame) {
         Consultation consultation({80, 25}, {keys(std::string(100000, 'a') + "\r")});
         consultation.platform.interactive_ = from_a_terminal;
         EXPECT_EQ(consultation.run(), 0);
-        // Every hand-over but the last one full: one frame, not one per read.
+        // The prompt's frame, shown before any key is read; then every
+        // hand-over but the last one full: one frame, not one per read.
         const std::size_t capacity = console::Output::capacity;
         EXPECT_LE(static_cast<std::size_t>(consultation.platform.hand_overs),
-                  consultation.platform.sent.size() / capacity + 1)
+                  consultation.platform.sent.size() / capacity + 2)
             << consultation.platform.sent.size() << " bytes, from a terminal: " << from_a_terminal;
     }
 }
@@ -425,6 +500,81 @@ TEST(Console, AVeryLongWordIsStillLaidOutAgainAtANewSize) {
 }
 
 // --- The cells of the lifecycle that matter, by what the display shows ---------
+
+// Away from the terminal, stopped or in the background, the program writes
+// nothing, and a stop is carried out wherever it comes; whenever it has the
+// terminal back, raw mode is set again (whoever had the terminal set modes of
+// their own) and the display, whatever the shell left on it, is brought to
+// the whole screen at the window's size of then.
+struct AwayCase {
+    const char* name;
+    bool starts_in_foreground;
+    std::deque<Arrival> arrivals;
+    std::vector<Call> calls;
+    Size size_at_the_end;
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class Away : public ::testing::TestWithParam<AwayCase> {};
+
+TEST_P(Away, WritesNothingAndTheTerminalBackShowsTheWholeScreen) {
+    const AwayCase& c = GetParam();
+    Consultation consultation({80, 25}, c.arrivals);
+    consultation.platform.foreground_ = c.starts_in_foreground;
+    EXPECT_EQ(consultation.run(), 0);
+    const PlayedPlatform& platform = consultation.platform;
+    ASSERT_EQ(platform.calls, c.calls);
+    std::size_t back_at = 0;  // where in `sent` the program last had the terminal back
+    for (std::size_t i = 0; i < platform.calls.size(); ++i) {
+        if (platform.calls[i] != Call::enter_raw) continue;
+        back_at = platform.sent_at_call[i];
+        // Raw already, the program may write before it sets raw mode again.
+        if (i > 0 && platform.calls[i - 1] == Call::enter_raw) continue;
+        const std::size_t left_at = i == 0 ? 0 : platform.sent_at_call[i - 1];
+        EXPECT_EQ(back_at, left_at) << "written while away, before call " << i;
+    }
+    EXPECT_EQ(consultation.screen().width(), c.size_at_the_end.columns);
+    EXPECT_EQ(consultation.screen().height(), c.size_at_the_end.rows);
+    Emulator emulator(c.size_at_the_end.columns, c.size_at_the_end.rows);
+    emulator.feed("garbage the shell wrote\r\n$ fg\r\n");
+    emulator.feed(std::string_view(platform.sent).substr(back_at));
+    EXPECT_EQ(emulator.differences(consultation.screen()), "") << emulator.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, Away,
+    ::testing::Values(
+        // Started in the background, it waits for the foreground; a stop
+        // that comes meanwhile is carried out, with nothing to put back.
+        AwayCase{"stopped_before_it_had_the_terminal",
+                 false,
+                 {happening(Happening::stop), happening(Happening::continued_foreground),
+                  keys("abacate\r")},
+                 {Call::wait_for_foreground, Call::stop_self, Call::enter_raw, Call::restore_modes,
+                  Call::close},
+                 {80, 25}},
+        // A new size while stopped: the screen is laid out at it once the
+        // program is back, not before.
+        AwayCase{"resized_while_stopped",
+                 true,
+                 {keys("aba", typed_later), happening(Happening::stop, {0, 0}, 10),
+                  happening(Happening::resized, {40, 12}, 10),
+                  happening(Happening::continued_foreground, {0, 0}, 10), keys("cate\r", 10)},
+                 {Call::enter_raw, Call::restore_modes, Call::stop_self, Call::enter_raw,
+                  Call::restore_modes, Call::close},
+                 {40, 12}},
+        // Stopped by a signal that cannot be caught and continued in the
+        // foreground: the shell had the terminal in its own modes meanwhile.
+        AwayCase{"continued_without_a_stop_it_saw",
+                 true,
+                 {keys("aba", typed_later), happening(Happening::continued_foreground, {0, 0}, 10),
+                  keys("cate\r", 10)},
+                 {Call::enter_raw, Call::enter_raw, Call::restore_modes, Call::close},
+                 {80, 25}}),
+    [](const ::testing::TestParamInfo<AwayCase>& info) { return std::string(info.param.name); });
 
 TEST(Console, ContinuedInTheForegroundAtANewSizeShowsTheFreshLayoutOfThatSize) {
     Consultation continued(

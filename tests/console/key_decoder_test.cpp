@@ -78,7 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingCase{"csi_cut_by_a_silence", "\x1b[|abacate", "abacate"},
         DecodingCase{"csi_parameters_cut_by_a_silence", "\x1b[1;|abacate", "abacate"},
         DecodingCase{"linux_console_key_cut_by_a_silence", "\x1b[[|abacate", "abacate"},
-        DecodingCase{"silence_inside_a_character", "\xc3|\xa1", "\xa0"}),
+        DecodingCase{"silence_inside_a_character", "\xc3|\xa1", "\xa0"},
+        // A parameter after ESC O belongs to the key, as after ESC [: Ctrl-F1
+        // in several key tables.
+        DecodingCase{"single_shift_with_a_parameter", "a\x1bO5Pb\x1bO1;2Qc", "abc"},
+        // A paste's start mark cut by a silence is still a mark, not typing;
+        // any other sequence cut there is dropped, and the typing after it kept.
+        DecodingCase{"paste_start_mark_cut_by_a_silence", "\x1b[20|0~abacate", "abacate"},
+        DecodingCase{"paste_start_mark_cut_then_typing", "\x1b[20|abacate", "abacate"},
+        DecodingCase{"insert_key_cut_by_a_silence", "\x1b[2|~abacate", "~abacate"}),
     [](const testing::TestParamInfo<DecodingCase>& info) { return std::string(info.param.name); });
 
 struct HeldCase {

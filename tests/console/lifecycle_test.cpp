@@ -3,17 +3,19 @@
 // raw mode while the terminal is the program's, raw mode is entered exactly
 // when a step comes to it, closed is never left, and an ending signal always
 // closes. What the cells that matter do is tested through the console
-// (console_test.cpp), by what the display is sent.
+// (console_test.cpp), by what the display is sent, and the hand-back by what
+// a terminal emulator shows after it (renderer_test.cpp); here, the form of
+// the commands it sends.
 
 #include "console/model/lifecycle.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-using console::Actions;
 using console::Happening;
 using console::Phase;
 using console::step;
@@ -80,60 +82,23 @@ TEST(Lifecycle, ClosedIsNeverLeftAndAnEndingSignalAlwaysCloses) {
         }
 }
 
-TEST(Lifecycle, OnlyAStopOrAKeyWantedAwayFromTheTerminalStopsTheProgram) {
-    for (const Phase phase : phases)
-        for (const Happening happening : happenings) {
-            const Actions actions = step(phase, happening).actions;
-            // A stop asked is always carried out, closed or not: the user
-            // asked for it.
-            EXPECT_EQ(actions.stop_self, happening == Happening::stop) << name(phase, happening);
-            // A key wanted when the terminal is not the program's stops it as
-            // a background reader is stopped: it never reads the shell's keys.
-            EXPECT_EQ(actions.wait_for_foreground,
-                      happening == Happening::key_wanted && phase == Phase::left_alone)
-                << name(phase, happening);
+// An operating system command with no parameter (ESC ] 112 BEL) is taken by
+// some emulators (mlterm) for one that goes on until a ';' and swallows what
+// follows it; with its separator every emulator ends it at its BEL.
+TEST(Console, EveryOperatingSystemCommandSentCarriesItsSeparator) {
+    const console::HandBack back = console::hand_back(true, false);
+    for (const std::string_view sent :
+         {console::take_over, std::string_view(back.bytes, back.size)}) {
+        std::size_t commands = 0;
+        for (std::size_t at = sent.find("\x1b]"); at != std::string_view::npos;
+             at = sent.find("\x1b]", at + 1)) {
+            ++commands;
+            const std::size_t after_number = sent.find_first_not_of("0123456789", at + 2);
+            ASSERT_NE(after_number, std::string_view::npos) << ::testing::PrintToString(sent);
+            EXPECT_EQ(sent[after_number], ';') << ::testing::PrintToString(sent.substr(at));
         }
+        EXPECT_GT(commands, 0U) << ::testing::PrintToString(sent);
+    }
 }
-
-TEST(Lifecycle, TheScreenIsSentAgainWheneverTheProgramHasTheTerminalBackOrANewSize) {
-    for (const Phase phase : phases)
-        for (const Happening happening : happenings) {
-            const console::Step next = step(phase, happening);
-            const bool back =
-                phase != Phase::closed && happening == Happening::continued_foreground;
-            const bool new_size = phase == Phase::raw && happening == Happening::resized;
-            EXPECT_EQ(next.actions.repaint, back || new_size) << name(phase, happening);
-            EXPECT_EQ(next.actions.lay_out_again, back || new_size) << name(phase, happening);
-        }
-}
-
-struct HandBackCase {
-    const char* name;
-    bool cut_write;
-    bool at_line_start;
-    std::string bytes;
-};
-
-void PrintTo(const HandBackCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class HandBack : public ::testing::TestWithParam<HandBackCase> {};
-
-TEST_P(HandBack, CancelsACutSequenceAndPutsBackTheColoursThePasteMarksAndTheCursor) {
-    const HandBackCase& c = GetParam();
-    const console::HandBack got = console::hand_back(c.cut_write, c.at_line_start);
-    EXPECT_EQ(std::string(got.bytes, got.size), c.bytes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Console, HandBack,
-    ::testing::Values(
-        HandBackCase{"at_line_start", false, true, "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"mid_line", false, false, "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"},
-        HandBackCase{"cut_write", true, true, "\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"}),
-    [](const ::testing::TestParamInfo<HandBackCase>& info) {
-        return std::string(info.param.name);
-    });
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console/model/lifecycle.hpp"
+
 #include <random>
 #include <string>
 #include <vector>
@@ -99,6 +101,10 @@ TEST(Renderer, ForgettingRepaintsEveryCellFromScratch) {
     pair.renderer.forget();
     const std::string sent = pair.render();
     EXPECT_NE(sent.find("\x1b[0;32;40m"), std::string::npos);  // colours unknown: set from scratch
+    EXPECT_EQ(pair.emulator.differences(pair.screen), "");
+    // Repainted, the terminal is known again: the next key's echo is the key alone.
+    pair.screen.draw('d');
+    EXPECT_EQ(pair.render(), "d");
     EXPECT_EQ(pair.emulator.differences(pair.screen), "");
 }
 
@@ -237,5 +243,66 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomRuns, testing::Values(850u, 1u, 2u, 3u, 4u
                          [](const testing::TestParamInfo<unsigned>& info) {
                              return "seed_" + std::to_string(info.param);
                          });
+
+// --- The hand-back: the terminal as the shell finds it -------------------------
+
+struct HandBackCase {
+    const char* name;
+    std::string left;    // what the program's last writes left on the display
+    bool cut_write;      // the last write was cut short
+    bool at_line_start;  // where the last whole write left the cursor
+    int prompt_row;      // the first row the program's writes did not reach
+};
+
+void PrintTo(const HandBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class HandBack : public ::testing::TestWithParam<HandBackCase> {};
+
+TEST_P(HandBack, LeavesTheShellALineOfItsOwnInTheTerminalsOwnModes) {
+    const HandBackCase& c = GetParam();
+    constexpr int columns = 20;
+    constexpr int rows = 6;
+    Emulator emulator(columns, rows);
+    // The program took the terminal over and painted all of it white on blue.
+    emulator.feed(console::take_over);
+    emulator.feed("\x1b[0;97;44;5m\x1b[H\x1b[J");
+    emulator.feed(c.left);
+    const console::HandBack back = console::hand_back(c.cut_write, c.at_line_start);
+    emulator.feed({back.bytes, back.size});
+    emulator.feed("$ ");
+
+    EXPECT_EQ(emulator.row_text(1), "answer") << "what the program showed stays\n"
+                                              << emulator.dump();
+    EXPECT_EQ(emulator.row_text(c.prompt_row), "$") << emulator.dump();
+    EXPECT_EQ(emulator.cursor(), (Position{3, c.prompt_row}));
+    // The prompt and every row below it in the terminal's own colours.
+    for (int row = c.prompt_row; row <= rows; ++row)
+        for (const int column : {1, 2, columns}) {
+            EXPECT_EQ(emulator.foreground(column, row), Colour::terminal_default())
+                << column << ", " << row;
+            EXPECT_EQ(emulator.background(column, row), Colour::terminal_default())
+                << column << ", " << row;
+            EXPECT_FALSE(emulator.blinks(column, row)) << column << ", " << row;
+        }
+    for (int row = c.prompt_row + 1; row <= rows; ++row) EXPECT_EQ(emulator.row_text(row), "");
+    EXPECT_FALSE(emulator.brackets_pastes()) << "a paste into the shell would come marked";
+    // xterm's reset of the cursor's colour, which the emulator does not keep.
+    EXPECT_NE(std::string_view(back.bytes, back.size).find("\x1b]112"), std::string_view::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Console, HandBack,
+    ::testing::Values(HandBackCase{"at_line_start", "answer\r\n", false, true, 2},
+                      HandBackCase{"mid_line", "answer", false, false, 2},
+                      // Cut inside a sequence: none of it shows, and none of
+                      // the hand-back is taken into it.
+                      HandBackCase{"cut_inside_a_colour", "answer\r\n\x1b[0;3", true, true, 3},
+                      HandBackCase{"cut_inside_the_cursor_colour", "answer\r\n\x1b]12;#c0", true,
+                                   true, 3}),
+    [](const ::testing::TestParamInfo<HandBackCase>& info) {
+        return std::string(info.param.name);
+    });
 
 }  // namespace

@@ -20,8 +20,8 @@
 #include "console/model/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST(Consultation, AbacateShowsTheWholeScreenAndLeavesTheTerminalAsFound) {
     // and the rows below erased in them: the shell's prompt starts on row 11,
     // and whatever the shell writes is in its own colours, on a light theme too.
     EXPECT_EQ(terminal->cursor(), (Position{1, 11}));
-    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(terminal->output().ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(terminal->output().substr(terminal->output().size() - 12));
     expect_modes_restored(*terminal);
 }
@@ -452,7 +452,7 @@ TEST_P(Window, OfAnySizeIsAnsweredAndLeftAsFound) {
     // Nothing but the screen reached the terminal: no message of a failure.
     EXPECT_EQ(terminal->output().find("quiravel:"), std::string::npos) << terminal->output();
     EXPECT_EQ(first_stray_byte(terminal->output()), "");
-    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"));
+    EXPECT_TRUE(terminal->output().ends_with("\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"));
     if (c.columns >= 80 && c.rows >= 25) {
         // A window larger than the largest screen shows it at its top left.
         EXPECT_EQ(terminal->row_text(1), title);
@@ -492,8 +492,8 @@ TEST_P(SignalWhileReading, RestoresTheTerminalAndEndsByTheSignal) {
     const std::string& output = terminal->output();
     std::string end = output.substr(output.rfind("aba") + 3);
     if (end.starts_with('\x18')) end.erase(0, 1);
-    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07" ||
-                end == "\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07")
+    EXPECT_TRUE(end == "\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07" ||
+                end == "\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07")
         << ::testing::PrintToString(end);
     EXPECT_EQ(terminal->cursor(), (Position{1, 8}));
 }
@@ -515,7 +515,7 @@ TEST(Consultation, SignalWithTheCursorInColumnOneSendsNoBlankLine) {
     ASSERT_TRUE(terminal->running());
     kill(terminal->pid(), SIGTERM);
     ASSERT_TRUE(terminal->wait_exit()) << terminal->dump();
-    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07");
+    EXPECT_EQ(terminal->output().substr(before), "\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07");
     expect_modes_restored(*terminal);
 }
 
@@ -598,7 +598,8 @@ struct BrokenOutputCase {
     const char* name;
     StdoutTo output;
     std::string reason;
-    StdinFrom input = StdinFrom::dev_null;  // with a keyboard, nothing is typed
+    StdinFrom input = StdinFrom::dev_null;
+    std::string typed_ahead = {};  // with a keyboard: typed before the program starts
 };
 
 void PrintTo(const BrokenOutputCase& c, std::ostream* out) {
@@ -613,6 +614,16 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     launch.argv = {QUIRAVEL_PROGRAM};
     launch.input = GetParam().input;
     launch.output = GetParam().output;
+    // Keys waiting before the program starts; the terminal echoes them as it
+    // takes them, in its own modes.
+    const std::string& typed = GetParam().typed_ahead;
+    terminal.type(typed);
+    // The line discipline echoes them when it takes them, which a loaded
+    // machine may put off until the program has started: the echo first.
+    std::string echo;
+    for (const char key : typed) echo += key == '\r' ? std::string("\r\n") : std::string(1, key);
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.output() == echo; }, 2s))
+        << terminal.output();
     terminal.start(launch);
     // At once: nobody would see the word typed.
     ASSERT_TRUE(terminal.wait_exit(2s)) << terminal.dump();
@@ -620,23 +631,29 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
     EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
     expect_modes_restored(terminal);
     // Standard error is still the terminal.
-    EXPECT_EQ(terminal.output(), std::string(console::write_failure) + GetParam().reason + "\r\n");
+    const std::string line = std::string(console::write_failure) + GetParam().reason + "\r\n";
+    if (typed.empty())
+        EXPECT_EQ(terminal.output(), line);
+    else
+        EXPECT_TRUE(terminal.output().ends_with(line)) << terminal.output();
+    // No word read: every key is the next reader's.
+    EXPECT_EQ(terminal.process().input_left(), static_cast<int>(typed.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Consultation, BrokenOutput,
-    ::testing::Values(BrokenOutputCase{"dev_full", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo"},
-                      BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
-                      // Not killed by SIGPIPE: the shell would say nothing.
-                      BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou"},
-                      BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
-                                       "quem lia a saída padrão a fechou", StdinFrom::terminal},
-                      BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
-                                       "não há espaço no dispositivo", StdinFrom::terminal},
-                      BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed,
-                                       "a saída padrão está fechada", StdinFrom::terminal}),
+    ::testing::Values(
+        BrokenOutputCase{"dev_full", StdoutTo::dev_full, "não há espaço no dispositivo"},
+        BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
+        // Not killed by SIGPIPE: the shell would say nothing.
+        BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
+                         "quem lia a saída padrão a fechou"},
+        BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
+                         "quem lia a saída padrão a fechou", StdinFrom::terminal},
+        BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
+                         "não há espaço no dispositivo", StdinFrom::terminal, "abacate\rsecond\r"},
+        BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed, "a saída padrão está fechada",
+                         StdinFrom::terminal, "abacate\rsecond\r"}),
     CaseName());
 
 // --- Keys that do not come from the terminal ----------------------------------

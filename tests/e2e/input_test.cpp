@@ -5,14 +5,19 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -199,6 +204,67 @@ TEST(Consultation, FromAPipeTheInputPastTheWordIsLeftForTheNextReader) {
     EXPECT_TRUE(ended_normally(terminal));
     EXPECT_EQ(terminal.output(), "rest\r\n");
 }
+
+TEST(Consultation, FromAFileTheInputPastTheWordIsLeftForTheNextReader) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("quiravel-file-" + std::to_string(getpid()));
+    std::ofstream(file) << "abacate\nrest\n";
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    launch.argv = {"/bin/sh", "-c",
+                   std::string("{ ") + QUIRAVEL_PROGRAM + " >/dev/null; cat; } <" + file.string()};
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    std::filesystem::remove(file);
+    EXPECT_TRUE(ended_normally(terminal));
+    EXPECT_EQ(terminal.output(), "rest\r\n");
+}
+
+// The system calls of the program on input that is no terminal, counted by
+// strace: a file is read in blocks, a pipe a byte at a time with one call a byte.
+struct CostCase {
+    const char* name;
+    std::string input;  // a shell redirection or pipeline giving 100,000 letters
+    long most_calls;
+};
+
+void PrintTo(const CostCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class InputCost : public ::testing::TestWithParam<CostCase> {};
+
+TEST_P(InputCost, IsAtMostItsCallsForTheBytes) {
+    if (std::system("command -v strace >/dev/null") != 0) GTEST_SKIP() << "no strace";
+    const CostCase& c = GetParam();
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("quiravel-cost-" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string letters = (directory / "letters").string();
+    const std::string log = (directory / "log").string();
+    std::ofstream(letters) << std::string(100'000, 'a');
+    PtyTerminal terminal(80, 25);
+    Launch launch;
+    std::string command =
+        c.input + " strace -qq -o " + log + " " + QUIRAVEL_PROGRAM + " >/dev/null";
+    const std::size_t at = command.find("LETTERS");
+    command.replace(at, 7, letters);
+    launch.argv = {"/bin/sh", "-c", command};
+    terminal.start(launch);
+    ASSERT_TRUE(terminal.wait_exit(60s)) << terminal.dump();
+    std::ifstream calls(log);
+    long count = 0;
+    for (std::string line; std::getline(calls, line);) ++count;
+    std::filesystem::remove_all(directory);
+    EXPECT_GT(count, 0) << terminal.dump();
+    EXPECT_LE(count, c.most_calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, InputCost,
+                         ::testing::Values(CostCase{"a_file_in_blocks", "<LETTERS", 2'000},
+                                           CostCase{"a_pipe_a_call_a_byte", "cat LETTERS |",
+                                                    102'000}),
+                         CaseName());
 
 TEST(Consultation, KeysTypedWhileHeldBySigstopAreReadAndNoneIsLeft) {
     PtyTerminal terminal(80, 25);

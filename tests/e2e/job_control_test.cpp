@@ -17,8 +17,8 @@
 
 #include "console/model/console.hpp"
 #include "consultation/tela.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -83,6 +83,14 @@ class ShellFixture : public ::testing::TestWithParam<Case> {
         ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
         program = terminal.process().only_child();
         ASSERT_GT(program, 0);
+    }
+
+    // The shell started, and `command` started from it in the background.
+    void start_in_background(const std::string& command) {
+        ASSERT_NO_FATAL_FAILURE(start_shell());
+        terminal.type(command + " &\r");
+        ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
+        program = program_child();
     }
 
     // The shell's prompt is the last line written.
@@ -333,10 +341,8 @@ TEST_P(UnderAShell, AStopWhileTheDisplayIsStuckActsAtOnce) {
 }
 
 TEST_P(UnderAShell, StartedInTheBackgroundWithItsWordInAPipeItAnswersOnFg) {
-    ASSERT_NO_FATAL_FAILURE(start_shell());
-    terminal.type("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM) + " &\r");
-    ASSERT_TRUE(terminal.wait_for([&] { return program_child() > 0; })) << terminal.dump();
-    program = program_child();
+    ASSERT_NO_FATAL_FAILURE(
+        start_in_background("printf 'abacate\\n' | " + std::string(QUIRAVEL_PROGRAM)));
     ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
     EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
         << "the program wrote its screen from the background";
@@ -392,6 +398,102 @@ TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredItWaitsForFgAndKeepsItI
     EXPECT_TRUE(shell_modes_back());
 }
 
+TEST_P(UnderAShell, AStopWhileTheLastFrameIsStuckShowsItWholeOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    terminal.wait_until_quiet();
+    // The display full before the word: the answer's frame waits to be written.
+    ASSERT_TRUE(fill_display(terminal));
+    terminal.type("abacate\r");
+    ASSERT_TRUE(waits_to_write(terminal, program))
+        << (terminal.wait_until_quiet(), terminal.dump());
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(8)) << terminal.dump();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(7), "abacate") << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+    terminal.type("echo status_$?\r");
+    EXPECT_TRUE(shell_printed("status_0", 11)) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
+    ASSERT_NO_FATAL_FAILURE(start_program());
+    // A paste that goes on after the word: the program drops its rest,
+    // waiting for its end mark, while the display is filled.
+    terminal.start_paste();
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(10) == abacate; }))
+        << terminal.dump();
+    terminal.type("x");
+    ASSERT_TRUE(fill_display(terminal));
+    terminal.end_paste();
+    ASSERT_TRUE(waits_to_write(terminal, program));
+    // What the display took before: the hand-back is still to come.
+    const std::size_t stopped = terminal.output().size();
+    kill(program, SIGTSTP);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; }, 10s)) << terminal.dump();
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    // Pastes unmarked again and the cursor's colour given back, whole, by
+    // the stop or after the fg.
+    EXPECT_NE(terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped), std::string::npos)
+        << ::testing::PrintToString(terminal.output().substr(stopped));
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, WithOnlyItsOutputOnTheTerminalItWaitsInTheBackgroundAsAWriter) {
+    ASSERT_NO_FATAL_FAILURE(start_in_background(std::string(QUIRAVEL_PROGRAM) + " </dev/null"));
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    // bash names the signal with -l, dash says "tty output".
+    terminal.type("jobs -l\r");
+    ASSERT_TRUE(terminal.wait_for([&] {
+        return terminal.output().find("tty output") != std::string::npos ||
+               terminal.output().find("TTOU") != std::string::npos;
+    })) << "not stopped as a writer:\n"
+        << terminal.dump();
+    EXPECT_EQ(terminal.output().find("tty input"), std::string::npos);
+    EXPECT_EQ(terminal.output().find("TTIN"), std::string::npos);
+    EXPECT_EQ(terminal.output().find(prompt), std::string::npos)
+        << "the program wrote its screen from the background";
+    terminal.type("fg\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return program_child() < 0; })) << terminal.dump();
+    EXPECT_TRUE(terminal.wait_for([&] { return terminal.row_text(6) == prompt; }))
+        << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+TEST_P(UnderAShell, StartedInTheBackgroundWithTtinIgnoredAStopStopsItWhileItWaits) {
+    ASSERT_NO_FATAL_FAILURE(start_in_background("trap '' TTIN; " + std::string(QUIRAVEL_PROGRAM)));
+    // Waiting on its own for the foreground, asleep.
+    ASSERT_TRUE(terminal.wait_for([&] { return process_state(program) == 'S'; }));
+    kill(program, SIGTSTP);
+    EXPECT_TRUE(becomes_stopped(terminal, program)) << "a stop not acted on while it waits";
+    terminal.type("fg\r");
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.type("abacate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
+}
+
+TEST_P(UnderAShell, ItsOutputThroughAPipeIsLaidOutAtTheTerminalsWidth) {
+    terminal.resize(100, 30);
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    terminal.type(std::string(QUIRAVEL_PROGRAM) + " | cat\r");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(6) == prompt; }))
+        << terminal.dump();
+    // The longest answer, broken at 100 columns rather than 80.
+    terminal.type("abrir\r");
+    const std::vector<std::string> rows = rows_of(interpretation_of("abrir").value_or("?"), 100);
+    ASSERT_TRUE(prompt_below(10 + static_cast<int>(rows.size()))) << terminal.dump();
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        EXPECT_EQ(terminal.row_text(10 + static_cast<int>(row)), rows[row]) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
 INSTANTIATE_TEST_SUITE_P(Consultation, UnderAShell,
                          ::testing::Values(ShellCase{"dash", dash}, ShellCase{"bash", bash}),
                          CaseName());
@@ -403,6 +505,7 @@ struct PasteCase {
     std::vector<std::string> argv;  // the shell
     bool marked;                    // sent as a terminal sends a paste
     std::chrono::milliseconds gap;  // between the word's line and the next
+    bool typed_ahead = false;       // the program's command line and the word typed at once
 };
 
 void PrintTo(const PasteCase& c, std::ostream* out) {
@@ -413,7 +516,12 @@ class PasteUnderAShell : public ShellFixture<PasteCase> {};
 
 TEST_P(PasteUnderAShell, TheLinesAfterTheWordNeverRunInTheShell) {
     const PasteCase& c = GetParam();
-    ASSERT_NO_FATAL_FAILURE(start_program());
+    if (c.typed_ahead) {
+        ASSERT_NO_FATAL_FAILURE(start_shell());
+        terminal.type(std::string(QUIRAVEL_PROGRAM) + "\r");
+    } else {
+        ASSERT_NO_FATAL_FAILURE(start_program());
+    }
     if (c.marked) terminal.start_paste();
     const auto typed = PtyTerminal::clock::now();
     terminal.type("abacate\r");
@@ -446,7 +554,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"typed_10_ms_later_under_dash", dash, false, 10ms},
                       // A paste over a slow link comes in pieces far apart.
                       PasteCase{"pasted_in_pieces_100_ms_apart_under_dash", dash, true, 100ms},
-                      PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms}),
+                      PasteCase{"pasted_in_pieces_300_ms_apart_under_bash", bash, true, 300ms},
+                      // Typed with the command, before the program's first screen.
+                      PasteCase{"typed_ahead_10_ms_later_under_dash", dash, false, 10ms, true},
+                      PasteCase{"typed_ahead_5_ms_later_under_bash", bash, false, 5ms, true}),
     CaseName());
 
 // --- A new window size --------------------------------------------------------
@@ -561,6 +672,86 @@ INSTANTIATE_TEST_SUITE_P(Consultation, SignalAtTheEnd, ::testing::Values(SIGTERM
                              return std::string(sigabbrev_np(info.param));
                          });
 
+// Keys that the terminal holds unread when the program stops or ends go with
+// it: none reaches whoever reads the terminal next.
+class UnreadKeysAt : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnreadKeysAt, AreDroppedNotLeftForTheShell) {
+    const int signal = GetParam();
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    kill(terminal.pid(), SIGSTOP);
+    ASSERT_TRUE(becomes_stopped(terminal, terminal.pid()));
+    // A line, ended as the shell's modes end one (raw, Enter stays CR): what
+    // the shell would take as a command.
+    const std::string line = std::string(4000, 'x') + "\n";
+    terminal.type(line);
+    // All of it on the terminal's side, which takes typing a moment later.
+    ASSERT_TRUE(terminal.wait_for(
+        [&] { return terminal.process().unread_input() == static_cast<int>(line.size()); }));
+    kill(terminal.pid(), signal);
+    kill(terminal.pid(), SIGCONT);
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+    EXPECT_EQ(terminal.process().input_left(), 0) << "keys left for the shell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Consultation, UnreadKeysAt, ::testing::Values(SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
+
+TEST(Consultation, ContinuedAfterSigstopItRepaintsAtOnceWithNoKeyTyped) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.wait_until_quiet();
+    kill(terminal.pid(), SIGSTOP);
+    ASSERT_TRUE(becomes_stopped(terminal, terminal.pid()));
+    const std::size_t before = terminal.output().size();
+    kill(terminal.pid(), SIGCONT);
+    EXPECT_TRUE(terminal.wait_for([&] {
+        return terminal.output().find(title, before) != std::string::npos;
+    })) << "no repaint after the continue";
+    terminal.type("abacate\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+}
+
+// What /proc/PID/io counts of a process: its reads and writes, as calls.
+struct CallCounts {
+    long reads = -1, writes = -1;
+};
+CallCounts io_calls(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    CallCounts counts;
+    for (std::string line; std::getline(io, line);) {
+        if (line.starts_with("syscr: ")) counts.reads = std::stol(line.substr(7));
+        if (line.starts_with("syscw: ")) counts.writes = std::stol(line.substr(7));
+    }
+    return counts;
+}
+
+TEST(Consultation, APasteIntoTheWordIsReadAndEchoedInAFewCalls) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(QUIRAVEL_PROGRAM);
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.wait_until_quiet();
+    const CallCounts before = io_calls(terminal.pid());
+    ASSERT_GE(before.reads, 0) << "no /proc/PID/io";
+    // 200 keys that the terminal holds at once: a Backspace after each
+    // letter, so that the word stays within its room and each is echoed.
+    std::string keys;
+    for (int key = 0; key < 100; ++key) keys += "b\x7f";
+    terminal.type(keys + "z");
+    ASSERT_TRUE(terminal.wait_for([&] { return terminal.row_text(7) == "z"; })) << terminal.dump();
+    terminal.wait_until_quiet();
+    const CallCounts after = io_calls(terminal.pid());
+    EXPECT_LE(after.reads - before.reads, 3);
+    EXPECT_LE(after.writes - before.writes, 3);
+    terminal.type("\r");
+    ASSERT_TRUE(terminal.wait_exit()) << terminal.dump();
+}
+
 TEST(Consultation, ASignalTheCallerIgnoredStaysIgnored) {
     PtyTerminal terminal(80, 25);
     Launch launch;
@@ -605,8 +796,8 @@ TEST(Consultation, ASignalThatCutsAWriteCancelsTheSequenceItMayHaveCut) {
     // CAN ends whatever sequence or character the cut left half sent; then
     // a line of its own, the default colours, the rows below erased. The
     // modes are back first, so the line feed may come as CR LF.
-    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07") ||
-                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(rest.ends_with("\x18\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07") ||
+                rest.ends_with("\x18\r\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(rest.substr(rest.size() > 16 ? rest.size() - 16 : 0)) << " of "
         << rest.size() << " bytes after " << cut_at;
 }

@@ -173,6 +173,35 @@ bool is_terminal(pid_t pid, int descriptor, int master) {
 
 }  // namespace
 
+bool fill_display(PtyTerminal& terminal) {
+    char slave[128] = {};
+    if (ptsname_r(terminal.process().master(), slave, sizeof slave) != 0) return false;
+    // A file of its own: the program's shares no flag with it.
+    const int descriptor = open(slave, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const std::string nothing(4096, '\0');
+    std::size_t filled = 0;
+    // The terminal takes a write into buffers of the write's size, and moves
+    // what it took on to its reading side a moment later: full once writes
+    // of any size, down to one byte, find no room for a while.
+    for (std::size_t size = nothing.size(); size > 0; size /= 4) {
+        for (int refused = 0; refused < 5;) {
+            const ssize_t written = write(descriptor, nothing.data(), size);
+            if (written > 0) {
+                filled += static_cast<std::size_t>(written);
+                refused = 0;
+            } else if (written < 0 && errno != EINTR && errno != EAGAIN) {
+                break;
+            } else {
+                ++refused;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+    }
+    close(descriptor);
+    return filled > 0;
+}
+
 ::testing::AssertionResult waits_to_write(PtyTerminal& terminal, pid_t pid,
                                           std::chrono::milliseconds timeout) {
     const int master = terminal.process().master();

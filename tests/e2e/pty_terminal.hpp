@@ -103,6 +103,12 @@ bool waiting_for_word(PtyTerminal& terminal, int prompt_row = 6);
 // again. False when it still takes keys after 20 seconds.
 bool stick_on_display(PtyTerminal& terminal);
 
+// Fills the terminal's output, which nobody reads until the test does, with
+// NUL bytes (which a terminal shows as nothing) written from a descriptor of
+// its own on the slave side, until it takes no more: the program's next
+// write waits. False when it took nothing.
+bool fill_display(PtyTerminal& terminal);
+
 // Whether the process waits, asleep, to write to the terminal's display
 // while output the test has not read fills the terminal: blocked in a
 // write to the terminal, or polling it to become writable (a display left

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -23,8 +25,8 @@
 #include "console/model/failure.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
-#include "tests/e2e/pty_terminal.hpp"
 #include "testing/consultation_texts.hpp"
+#include "tests/e2e/pty_terminal.hpp"
 
 namespace {
 
@@ -111,6 +113,32 @@ bool waiting_under_wine(PtyTerminal& terminal) {
         wine_timeout);
 }
 
+// Wine's console gives the terminal its modes back from a process of its
+// own, which may end after the program: waited for, not raced.
+::testing::AssertionResult gives_the_terminal_back(PtyTerminal& terminal) {
+    if (terminal.wait_for([&] { return terminal.modes_now() == terminal.modes_before(); }, 10s))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the terminal's modes differ";
+}
+
+// A thread of the process sleeps writing to `path`.
+bool writing_to(pid_t pid, const std::filesystem::path& path) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream call(task.path() / "syscall");
+        long number = -1;
+        std::string descriptor;
+        if (!(call >> number >> descriptor) || number != 1) continue;  // write(2)
+        const std::string target =
+            std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/" +
+                                              std::to_string(std::stol(descriptor, nullptr, 16)),
+                                          error);
+        if (target == path) return true;
+    }
+    return false;
+}
+
 struct WineCase {
     const char* name;
     std::string keys;
@@ -159,7 +187,7 @@ TEST_P(Wine, ConsultationIsShownAnsweredAndEnds) {
     // The last row's request is gone, and the cursor is on a line of its own.
     EXPECT_EQ(terminal.row_text(c.rows), "");
     EXPECT_EQ(terminal.cursor(), below_the_answer) << terminal.dump();
-    EXPECT_EQ(terminal.modes_now(), terminal.modes_before()) << "the terminal's modes differ";
+    EXPECT_TRUE(gives_the_terminal_back(terminal));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,15 +204,70 @@ INSTANTIATE_TEST_SUITE_P(
         WineCase{"window_of_40_by_12", "abacate\r", "abacate", "abacate", 40, 12},
         WineCase{"keys_from_a_file", "abacate\n", "abacate", "abacate", 80, 25, StdinFrom::pipe}));
 
+// A display that cannot be written: status 1 and one line that says why,
+// a full device, or a pipe whose reader is gone (wine says
+// ERROR_PIPE_NOT_CONNECTED for it).
 TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
+    for (const auto& [output, why] :
+         {std::pair{StdoutTo::dev_full, "não há espaço no dispositivo"},
+          std::pair{StdoutTo::closed_pipe, "quem lia a saída padrão a fechou"}}) {
+        PtyTerminal terminal(80, 25);
+        terminal.start(under_wine(StdinFrom::dev_null, {}, output));
+        ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+        ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
+        EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1) << why;
+        EXPECT_EQ(terminal.row_text(1), std::string(console::write_failure) + why)
+            << terminal.dump();
+    }
+}
+
+// Ctrl-C, which reaches a wine program as the terminal's signal, ends the
+// program and gives the terminal back, even while it is stuck writing to a
+// pipe that nobody reads (filled before, and held by the program alone).
+TEST(Wine, CtrlCEndsItThoughNobodyReadsItsOutput) {
+    const std::string fifo = std::string(QUIRAVEL_WINE_PREFIX) + ".fifo";
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     PtyTerminal terminal(80, 25);
-    terminal.start(under_wine(StdinFrom::dev_null, {}, StdoutTo::dev_full));
-    ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
-    ASSERT_TRUE(WIFEXITED(terminal.exit_status())) << terminal.exit_status();
-    EXPECT_EQ(WEXITSTATUS(terminal.exit_status()), 1);
-    EXPECT_EQ(terminal.row_text(1),
-              std::string(console::write_failure) + "não há espaço no dispositivo")
-        << terminal.dump();
+    Launch launch = under_wine(StdinFrom::terminal, {});
+    launch.argv = {"/bin/sh", "-c",
+                   "exec 3<>\"$1\" && head -c 65536 /dev/zero >&3 && exec /usr/bin/wine \"$0\" >&3",
+                   QUIRAVEL_WINDOWS_PROGRAM, fifo};
+    terminal.start(launch);
+    const bool stuck =
+        terminal.wait_for([&] { return writing_to(terminal.pid(), fifo); }, wine_timeout);
+    std::filesystem::remove(fifo);
+    ASSERT_TRUE(stuck) << "not seen writing to the pipe";
+    terminal.type("\x03");
+    ASSERT_TRUE(terminal.wait_exit(10s)) << "Ctrl-C did not end it";
+    EXPECT_TRUE(gives_the_terminal_back(terminal));
+}
+
+// Ctrl-C at the prompt: the program ends, the terminal as it was found.
+TEST(Wine, CtrlCAtThePromptEndsIt) {
+    PtyTerminal terminal(80, 25);
+    terminal.start(under_wine(StdinFrom::terminal, {}));
+    ASSERT_TRUE(waiting_under_wine(terminal)) << terminal.dump();
+    terminal.type("\x03");
+    ASSERT_TRUE(terminal.wait_exit(10s)) << "Ctrl-C did not end it\n" << terminal.dump();
+    EXPECT_TRUE(gives_the_terminal_back(terminal));
+}
+
+// Keys from a pipe or a file: what follows the word is left to the next
+// reader.
+TEST(Wine, WhatFollowsTheWordIsTheNextReaders) {
+    const std::string file = std::string(QUIRAVEL_WINE_PREFIX) + ".input";
+    std::ofstream(file) << "abacate\nresto\n";
+    for (const std::string& command :
+         {std::string("printf 'abacate\\nresto\\n' | { /usr/bin/wine \"$0\" >/dev/null; cat; }"),
+          std::string("{ /usr/bin/wine \"$0\" >/dev/null; cat; } <\"$1\"")}) {
+        PtyTerminal terminal(80, 25);
+        Launch launch = under_wine(StdinFrom::terminal, {});
+        launch.argv = {"/bin/sh", "-c", command, QUIRAVEL_WINDOWS_PROGRAM, file};
+        terminal.start(launch);
+        ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();
+        EXPECT_EQ(terminal.row_text(1), "resto") << command << "\n" << terminal.dump();
+    }
 }
 
 // Standard output a file, as under an emulator that gives the program pipes:
@@ -216,9 +299,11 @@ TEST(Wine, OutputThatIsNoConsoleGetsATerminalsBytes) {
             faults << "row " << row << ": foreground " << shown.foreground(1, row) << "\n";
     }
     EXPECT_EQ(faults.str(), "") << shown.dump();
+    // The close's line of its own, and no other.
+    EXPECT_EQ(shown.cursor(), (Position{1, static_cast<int>(expected.size()) + 1})) << shown.dump();
     // Put back as the terminal's own backend does: a line of its own, the
     // default colours, pastes unmarked, the cursor in its own colour.
-    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112\x07"))
+    EXPECT_TRUE(bytes.ends_with("\r\n\x1b[0m\x1b[J\x1b[?2004l\x1b]112;\x07"))
         << ::testing::PrintToString(
                bytes.substr(bytes.size() - std::min<std::size_t>(12, bytes.size())));
 }

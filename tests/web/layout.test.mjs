@@ -5,10 +5,10 @@
 //   node --test tests/web/layout.test.mjs   (after cmake --workflow --preset web)
 
 import assert from 'node:assert/strict';
-import { before, describe, test } from 'node:test';
+import { after, before, describe, test } from 'node:test';
 
-import { columnsShown, open, prompt, promptShown, texts } from './page.mjs';
-import { letters, sharedBrowser, untilWhole } from './reader.mjs';
+import { columnsShown, launch, open, prompt, promptShown, rows, texts } from './page.mjs';
+import { letters, rowOfWhole, sharedBrowser, untilWhole } from './reader.mjs';
 
 const fixed = [texts.titulo, texts.boas_vindas, texts.ajuda, prompt];
 const ended = (page) => page.waitForFunction(
@@ -22,9 +22,117 @@ const boxes = (page) => page.evaluate(() => {
   return { left: screen.left, right: screen.right, width: screen.width, sideways };
 });
 
+// Waits until the screen shows each of `shown` whole on the columns it has,
+// inside the window's width with nothing to scroll sideways, and `also`
+// holds of it ({ columns, letters }); fails with what was seen last.
+async function settled(page, shown, also = () => true, timeout = 5000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const columns = await columnsShown(page);
+    const screen = await rows(page);
+    const box = await boxes(page);
+    // The page's width inside its scrollbar (the root's clientWidth counts it in Chromium).
+    const inside = await page.evaluate(() => document.body.clientWidth);
+    const now = { columns, letters: await letters(page), box, inside };
+    const whole = shown.every((text) => rowOfWhole(screen, text, columns) >= 0);
+    if (whole && box.sideways === 0 && box.left >= 0 && box.right <= inside && also(now)) return now;
+    if (Date.now() > end) {
+      assert.fail(`on ${columns} columns, whole: ${whole}, ${JSON.stringify(now)}; the screen:\n`
+        + screen.join('\n'));
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
 let browser;
 let chromium;
 sharedBrowser((opened, cdp) => { browser = opened; chromium = cdp; });
+
+describe('desktop windows with scrollbars drawn', () => {
+  // Most desktops draw the page's scrollbar beside it, taking its room
+  // (phones and their emulation lay theirs over the page).
+  let drawn;
+  before(async () => { drawn = await launch({ scrollbars: true }); });
+  after(async () => { await drawn?.close(); });
+  for (const [width, height] of [[683, 768], [700, 1000], [720, 900], [960, 1080], [400, 800],
+    [600, 800], [1280, 800]]) {
+    test(`${width} x ${height}: the last column inside the scrollbar, nothing to scroll sideways`, async () => {
+      const page = await open(drawn, { width, height });
+      await promptShown(page);
+      const gutter = await page.evaluate(() => innerWidth - document.body.clientWidth);
+      assert.ok(gutter > 0, `a scrollbar that takes room (${gutter} px)`);
+      await settled(page, fixed);
+      await page.keyboard.type('abrir\r');
+      await ended(page);
+      await settled(page, [...fixed, 'abrir', texts.cabecalho, texts.dicionario.abrir]);
+      await page.close();
+    });
+  }
+});
+
+describe('small phones held sideways', () => {
+  for (const [width, height] of [[568, 320], [640, 360]]) {
+    test(`${width} x ${height}: the focus on the button after the answer, the answer kept in view`, async () => {
+      const page = await open(browser, { width, height, isMobile: true, hasTouch: true,
+        deviceScaleFactor: 2 });
+      await promptShown(page);
+      await page.keyboard.type('abacate\r');
+      await ended(page);
+      await new Promise((r) => setTimeout(r, 300));
+      const shown = await page.evaluate((from) => {
+        const lines = [...document.querySelectorAll('.xterm-rows > div')].slice(from)
+          .filter((row) => row.textContent.trim() !== '').map((row) => row.getBoundingClientRect());
+        return { focus: document.activeElement.id, top: lines[0].top,
+          bottom: lines[lines.length - 1].bottom, height: innerHeight };
+      }, 9);
+      assert.equal(shown.focus, 'nova');
+      assert.ok(shown.top >= 0 && shown.bottom <= shown.height, `the answer from ${shown.top} to ${shown.bottom} px`);
+      await page.close();
+    });
+  }
+});
+
+describe('a new size after the answer', () => {
+  // The same screen, laid out as if the consultation had run at that size.
+  const answer = ['abrir', texts.cabecalho, texts.dicionario.abrir];
+  for (const [zoom, least] of [[1.5, 1], [2, 1.25], [3, 1.25], [4, 1.25]]) {
+    test(`zoomed to ${zoom * 100} %: letters ${least} x or more, every text whole, none off the side`, async () => {
+      const page = await open(browser, { width: 1280, height: 800, deviceScaleFactor: 1 });
+      await promptShown(page);
+      const unzoomed = await letters(page);
+      await page.keyboard.type('abrir\r');
+      await ended(page);
+      await page.setViewport({ width: Math.round(1280 / zoom), height: Math.round(800 / zoom),
+        deviceScaleFactor: zoom });
+      await settled(page, [...fixed, ...answer],
+        (now) => now.letters.device >= least * unzoomed.device && now.columns >= 41);
+      await page.close();
+    });
+  }
+
+  test('a phone turned after the answer, and its window a little lower, as its keyboard goes', async () => {
+    const upright = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 3 };
+    const sideways = { ...upright, width: upright.height, height: upright.width };
+    const all = [...fixed, ...answer];
+    const page = await open(browser, sideways);
+    await promptShown(page);
+    await page.keyboard.type('abrir\r');
+    await ended(page);
+    await settled(page, all, (now) => now.columns === 80);
+    await page.setViewport(upright);
+    const narrow = await settled(page, all, (now) => now.columns < 80);
+    await page.setViewport({ ...upright, height: 700 });
+    await new Promise((r) => setTimeout(r, 200));
+    await settled(page, all, (now) => now.columns === narrow.columns);
+    await page.setViewport(sideways);
+    await settled(page, all, (now) => now.columns === 80);
+    await page.setViewport(upright);
+    await settled(page, all, (now) => now.columns === narrow.columns);
+    // Still the answer's page: the button has the focus, and "Compartilhar" is offered.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'nova');
+    await page.close();
+  });
+});
 
 describe('phones held upright', () => {
   for (const [width, height] of [[320, 640], [360, 780], [390, 844], [412, 915]]) {

@@ -51,22 +51,30 @@ export function firefoxPath() {
 }
 
 // The browser, headless, with a profile of its own that goes with it.
-export async function launch() {
+// `scrollbars`: classic scrollbars drawn, taking their room, as on most
+// desktops (puppeteer hides Chromium's; Firefox's on GTK overlay the page).
+// `firefox`: preferences of Firefox's own (the reader's settings that
+// Chromium takes through its DevTools protocol).
+export async function launch({ scrollbars = false, firefox = {} } = {}) {
   const profile = mkdtempSync(join(tmpdir(), `quiravel-${browserName}-`));
   let browser;
   if (browserName === 'firefox') {
     browser = await puppeteer.launch({
       browser: 'firefox', executablePath: firefoxPath(), headless: true, userDataDir: profile,
       defaultViewport: null,
-      // The clipboard read back without the paste prompt a reader would see.
-      extraPrefsFirefox: { 'dom.events.testing.asyncClipboard': true },
+      extraPrefsFirefox: {
+        // The clipboard read back without the paste prompt a reader would see.
+        'dom.events.testing.asyncClipboard': true,
+        ...(scrollbars ? { 'widget.gtk.overlay-scrollbars.enabled': false } : {}),
+        ...firefox,
+      },
     });
   } else {
     const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
     if (process.getuid?.() === 0) args.push('--no-sandbox');
     browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-      defaultViewport: null });
+      defaultViewport: null, ignoreDefaultArgs: scrollbars ? ['--hide-scrollbars'] : [] });
   }
   const close = browser.close.bind(browser);
   browser.close = async () => {
@@ -200,7 +208,8 @@ export function columnsShown(page, row = 4) {
 export const siteFolder = join(build, 'site');
 
 // A static web server on 127.0.0.1 alone, as any host would serve files:
-// `files` maps each address's path to the file sent for it; anything else
+// `files` maps each address's path to the file sent for it, or to
+// `{ redirect: path }` for a host that sends that address on; anything else
 // is 404. `asked` records every path asked for; `stop()` takes the server
 // off the network, open connections and all.
 export async function serve(files) {
@@ -211,6 +220,11 @@ export async function serve(files) {
     const path = new URL(request.url, 'http://host').pathname;
     asked.push(path);
     const file = files[path];
+    if (file?.redirect) {
+      response.writeHead(301, { location: file.redirect });
+      response.end();
+      return;
+    }
     if (!file) {
       response.writeHead(404, { 'content-type': 'text/plain' });
       response.end('not here');

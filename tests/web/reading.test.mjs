@@ -7,7 +7,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { open, prompt, promptShown, rows, texts, until } from './page.mjs';
+import { launch, open, prompt, promptShown, rows, texts, until } from './page.mjs';
 import { contrast, deltaE2000, rgba, sharedBrowser } from './reader.mjs';
 
 const desktop = { width: 1280, height: 800 };
@@ -38,7 +38,9 @@ const shownColours = (page) => page.evaluate(() => {
     if (!node.textContent.trim() || element.closest('noscript, script, style')) continue;
     const style = getComputedStyle(element);
     const box = element.getBoundingClientRect();
-    if (style.visibility !== 'visible' || box.width === 0 || box.right < 0 || box.bottom < 0) continue;
+    // Unseen: hidden, clipped to a pixel for a screen reader alone, or off the page.
+    if (style.visibility !== 'visible' || box.width <= 1 || box.height <= 1 || box.right < 0
+      || box.bottom < 0) continue;
     if (element.closest('.xterm-accessibility, .live-region, [aria-live]')) continue;
     out.push({ text: node.textContent.trim(), colour: style.color, background: behind(element) });
   }
@@ -63,6 +65,26 @@ const heard = (page) => page.evaluate(() => {
 let browser;
 let chromium;
 sharedBrowser((opened, cdp) => { browser = opened; chromium = cdp; });
+
+// A page opened as a reader's setting has it: in Chromium emulated through
+// its DevTools protocol (`media`), in Firefox set by its own
+// preference (`firefox`) in a browser of its own, closed with the page.
+async function withSetting(media, firefox) {
+  if (chromium) {
+    return open(browser, desktop, undefined, async (page) => {
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setEmulatedMedia', { features: [media] });
+    });
+  }
+  const own = await launch({ firefox });
+  const page = await open(own, desktop);
+  const close = page.close.bind(page);
+  page.close = async () => {
+    await close();
+    await own.close();
+  };
+  return page;
+}
 
 describe('colours', () => {
   test('every text shown stands at 4.5:1 or more on what is behind it', async () => {
@@ -151,11 +173,10 @@ describe('the keyboard alone', () => {
 });
 
 describe('forced colours', () => {
-  test('only the screen shows, readable; the screen reader\'s copy stays unseen', async (t) => {
-    if (!chromium) return t.skip('forced colours are emulated through the DevTools protocol');
-    const page = await open(browser, desktop);
-    const cdp = await page.createCDPSession();
-    await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+  test('only the screen shows, readable; the screen reader\'s copy stays unseen', async () => {
+    const page = await withSetting({ name: 'forced-colors', value: 'active' },
+      { 'browser.display.document_color_use': 2 });
+    assert.equal(await page.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
     await answered(page);
     // The copy is in the page (it follows the screen a moment later), and
     // its text is transparent.
@@ -189,32 +210,40 @@ describe('motion and the cursor', () => {
     const element = document.querySelector('.xterm-rows .xterm-cursor');
     if (!element) return null;
     const style = getComputedStyle(element);
+    // The screen's own background, which a cell without a cursor shows.
+    const screen = getComputedStyle(document.querySelector('.xterm-viewport')).backgroundColor;
+    const seen = (colour) => colour !== screen && !/^rgba\(.*, 0\)$/.test(colour) && colour !== 'transparent';
     return {
       blinks: style.animationName !== 'none',
-      // An underline, an outline, a bar or a block in the cursor's colour.
-      drawn: style.outlineStyle !== 'none' || parseFloat(style.borderBottomWidth) > 0
-        || style.boxShadow !== 'none' || style.backgroundColor === 'rgb(170, 170, 170)',
+      // An underline, an outline, a bar or a block: anything in a colour
+      // other than the screen's background.
+      drawn: (style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) > 0)
+        || (parseFloat(style.borderBottomWidth) > 0 && style.borderBottomStyle !== 'none'
+          && seen(style.borderBottomColor))
+        || style.boxShadow !== 'none' || seen(style.backgroundColor),
     };
   });
 
-  test('with reduced motion the cursor holds still, and blinks without', async (t) => {
-    if (!chromium) return t.skip('reduced motion is emulated through the DevTools protocol');
+  test('with reduced motion the cursor holds still, and blinks without', async () => {
     const page = await open(browser, desktop);
     await promptShown(page);
     assert.deepEqual(await cursor(page), { blinks: true, drawn: true }, 'by default');
+    // From the start of a page opened so.
+    const still = await withSetting({ name: 'prefers-reduced-motion', value: 'reduce' },
+      { 'ui.prefersReducedMotion': 1 });
+    await promptShown(still);
+    assert.deepEqual(await cursor(still), { blinks: false, drawn: true }, 'reduced from the start');
+    await still.close();
+    // Chromium's emulation changes it live, as a reader may.
+    if (!chromium) {
+      await page.close();
+      return;
+    }
     await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
     await page.waitForFunction(() => getComputedStyle(
       document.querySelector('.xterm-rows .xterm-cursor')).animationName === 'none', { timeout: 2000 })
       .catch(() => {});
     assert.deepEqual(await cursor(page), { blinks: false, drawn: true }, 'reduced');
-    // And from the start of a page opened so.
-    const still = await browser.newPage();
-    await still.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-    await still.setViewport(desktop);
-    await still.goto(page.url());
-    await promptShown(still);
-    assert.deepEqual(await cursor(still), { blinks: false, drawn: true }, 'reduced from the start');
-    await still.close();
     await page.close();
   });
 
@@ -232,6 +261,47 @@ describe('motion and the cursor', () => {
   });
 });
 
+describe('the page\'s own words', () => {
+  // A heading naming the page, and the keys told under the screen.
+  test('a heading of the first level names it, and a line tells the keys', async () => {
+    const page = await open(browser, desktop);
+    await promptShown(page);
+    const shown = await page.evaluate(() => ({
+      headings: [...document.querySelectorAll('h1')].map((h) => h.textContent.trim()),
+      text: document.body.innerText,
+    }));
+    assert.deepEqual(shown.headings, [texts.titulo]);
+    for (const key of ['Enter', 'espaço', 'Backspace']) {
+      assert.ok(shown.text.includes(key), `the keys' line names ${key}`);
+    }
+    await page.close();
+  });
+
+  test('without JavaScript it says what it is, readable, in the screen\'s letters', async () => {
+    // Chromium turns scripts off for a page; Firefox by its preference.
+    const own = chromium ? null : await launch({ firefox: { 'javascript.enabled': false } });
+    const page = await open(own ?? browser, desktop, undefined, async (p) => {
+      if (chromium) await p.setJavaScriptEnabled(false);
+    });
+    const said = await page.evaluate(() => {
+      const p = document.querySelector('noscript p, noscript + p') ?? document.querySelector('#sem-script');
+      if (!p) return null;
+      const style = getComputedStyle(p);
+      const box = p.getBoundingClientRect();
+      return { text: p.textContent, font: style.fontFamily, colour: style.color,
+        background: getComputedStyle(document.body).backgroundColor, shown: box.width > 0 && box.height > 0 };
+    });
+    assert.ok(said?.shown, 'a text shown');
+    assert.match(said.text, /Quiravel/);
+    assert.match(said.text, /sonh/, 'what it does');
+    assert.match(said.text, /JavaScript/, 'what it needs');
+    assert.match(said.font, /monospace/, `in the screen's letters: ${said.font}`);
+    assert.ok(contrast(rgba(said.colour), rgba(said.background)) >= 4.5, `${said.colour} on ${said.background}`);
+    await page.close();
+    await own?.close();
+  });
+});
+
 describe('a screen reader', () => {
   test('the input is labelled with the question', async () => {
     const page = await open(browser, desktop);
@@ -240,6 +310,51 @@ describe('a screen reader', () => {
       label: element.getAttribute('aria-label'), by: element.getAttribute('aria-labelledby'),
     }));
     assert.deepEqual(label, { label: prompt, by: null });
+    await page.close();
+  });
+
+  // A word typed at once after the prompt: the first screen is heard as it
+  // is typed, not held back until the keys stop, and the word, which is
+  // the reader's own, never.
+  for (const [name, type] of [
+    ['key by key, each under 100 ms after the last', (page) => page.keyboard.type('abacate', { delay: 40 })],
+    ['with its Enter, in one go', (page) => page.keyboard.type('abacate\r')],
+  ]) {
+    test(`a word typed as the prompt shows, ${name}: the first screen heard, the word never`, async () => {
+      const page = await open(browser, desktop);
+      await promptShown(page);
+      const first = [texts.titulo, texts.boas_vindas, texts.ajuda, prompt];
+      const answer = [texts.cabecalho, texts.dicionario.abacate];
+      await type(page);
+      const typed = await heard(page);
+      if (!name.includes('Enter')) {
+        assert.deepEqual(typed, [first], 'heard while typing');
+        await page.keyboard.press('Enter');
+      }
+      await ended(page);
+      const end = Date.now() + 3000;
+      let now = await heard(page);
+      while (now[0]?.length !== first.length + answer.length && Date.now() < end) {
+        await new Promise((r) => setTimeout(r, 50));
+        now = await heard(page);
+      }
+      await new Promise((r) => setTimeout(r, 300));
+      assert.deepEqual(await heard(page), [[...first, ...answer]], 'heard after the answer');
+      await page.close();
+    });
+  }
+
+  test('the region that says "copiado" is in the page before it speaks', async () => {
+    const page = await open(browser, desktop);
+    await answered(page);
+    const region = await page.$eval('#copiado', (element) => ({
+      role: element.getAttribute('role'), text: element.textContent,
+      display: getComputedStyle(element).display, hidden: element.closest('[aria-hidden="true"]') !== null,
+    }));
+    assert.equal(region.role, 'status');
+    assert.equal(region.text, '');
+    assert.notEqual(region.display, 'none', 'out of the accessibility tree while empty');
+    assert.equal(region.hidden, false);
     await page.close();
   });
 
@@ -295,10 +410,10 @@ describe('a screen reader', () => {
     await ended(page);
     const answer = texts.dicionario.abacate;
     await until([[...first, texts.cabecalho, answer]], 'the answer, after the first screen');
-    const came = await page.evaluate(() => window.lines);
-    for (const line of came.filter((l) => l.text === answer || l.text === texts.cabecalho)) {
-      assert.equal(line.focus, 'nova', `"${line.text}" came with the focus on ${line.focus}`);
-    }
+    const came = (await page.evaluate(() => window.lines))
+      .filter((l) => l.text === answer || l.text === texts.cabecalho);
+    assert.deepEqual(came.map((l) => [l.text, l.focus]), [[texts.cabecalho, 'nova'], [answer, 'nova']],
+      'the answer\'s lines, each once, with the focus on the button');
     // The focus going back to the screen clears nothing.
     await page.keyboard.down('Shift');
     await page.keyboard.press('Tab');

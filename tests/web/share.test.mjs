@@ -51,6 +51,8 @@ const cases = [
     word: 'abacate', handed: true, copied: false },
   { name: 'a share refused by the browser: the text copied instead', api: 'NotAllowedError',
     word: 'abacate', handed: true, copied: true },
+  { name: 'a word that runs on into row 8: shared whole', api: 'absent',
+    word: 'abacate'.repeat(13), answer: texts.nao_encontrada, handed: false, copied: true },
 ];
 
 let browser;
@@ -68,7 +70,7 @@ after(async () => {
 for (const c of cases) {
   test(c.name, async () => {
     host.asked.length = 0;
-    const expected = `${c.word}\n${texts.dicionario[c.word]}`;
+    const expected = `${c.word}\n${c.answer ?? texts.dicionario[c.word]}`;
     const page = await open(browser, c.viewport ?? desktop, `${host.base}/`, webShare(c.api));
     await promptShown(page);
     const state = () => page.evaluate(() => {

@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { inflateSync } from 'node:zlib';
 
@@ -81,11 +82,13 @@ describe('the site folder', () => {
   test('holds the same page naming its manifest, and the manifest the icons it lists', async () => {
     const one = readFileSync(pagePath, 'utf8');
     const index = readFileSync(join(siteFolder, 'index.html'), 'utf8');
-    // The same page, but that it names its manifest and lets the icons
-    // that the manifest names load from its own site.
-    const link = '<link rel="manifest" href="manifest.webmanifest">';
+    // The same page, but that it names its manifest (for its script to
+    // link, served) and lets the icons that the manifest names load from
+    // its own site.
+    const link = '<meta name="quiravel-manifest" content="manifest.webmanifest">';
     assert.ok(index.includes(link), 'index.html names its manifest');
-    assert.ok(!one.includes('<link rel="manifest"'), 'the one file names no manifest');
+    assert.ok(!one.includes('<meta name="quiravel-manifest"') && !one.includes('<link rel="manifest"'),
+      'the one file names no manifest');
     assert.ok(one.includes('img-src data:;'), 'the one file shows no image but its own');
     assert.equal(index.replace(link, '').replace("img-src 'self' data:;", 'img-src data:;'), one,
       'index.html is the page, but for the manifest and its icons');
@@ -142,45 +145,54 @@ describe('the site folder', () => {
   });
 });
 
-describe('served by a static host', () => {
-  let host;
-  before(async () => { host = await serve(siteFiles()); });
-  after(() => host?.stop());
+// The site as hosts serve it: the folder's address answered with its
+// index.html, or sent on to it.
+const hosts = [
+  { name: 'served by a static host', files: siteFiles },
+  { name: 'served by a host that sends the folder on to its index.html',
+    files: () => ({ ...siteFiles(), '/': { redirect: '/index.html' } }) },
+];
+for (const way of hosts) {
+  describe(way.name, () => {
+    let host;
+    before(async () => { host = await serve(way.files()); });
+    after(() => host?.stop());
 
-  test('the page installs and opens again with the server gone', async () => {
-    const page = await open(browser, desktop, `${host.base}/`);
-    await consult(page);
-    // The service worker in charge and every file of the site kept.
-    const kept = await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((done) => {
-          navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
-        });
-      }
-      const urls = [];
-      for (const name of await caches.keys()) {
-        for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
-      }
-      return urls.map((url) => new URL(url).pathname).sort();
-    });
-    const site = Object.keys(siteFiles()).filter((path) => path !== '/index.html' && path !== '/sw.js');
-    assert.deepEqual(kept, site.sort(), 'the cache holds the site');
-
-    await host.stop();
-    for (const address of ['/', '/index.html']) {
-      await page.goto(`${host.base}${address}`);
+    test('the page installs and opens again with the server gone', async () => {
+      const page = await open(browser, desktop, `${host.base}/`);
       await consult(page);
-    }
-    // Everything the page asked for was its own site's, and nothing failed.
-    const files = siteFiles();
-    assert.deepEqual(host.asked.filter((path) => !(path in files)), [], 'asked only for the site');
-    assert.ok(page.seen.requests.every((url) => url.startsWith(`${host.base}/`)),
-      `only its own origin: ${page.seen.requests.join(' ')}`);
-    assert.deepEqual(page.seen.errors, [], 'errors and warnings in the console');
-    await page.close();
+      // The service worker in charge and every file of the site kept.
+      const kept = await page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((done) => {
+            navigator.serviceWorker.addEventListener('controllerchange', done, { once: true });
+          });
+        }
+        const urls = [];
+        for (const name of await caches.keys()) {
+          for (const request of await (await caches.open(name)).keys()) urls.push(request.url);
+        }
+        return urls.map((url) => new URL(url).pathname).sort();
+      });
+      const site = Object.keys(siteFiles()).filter((path) => path !== '/index.html' && path !== '/sw.js');
+      assert.deepEqual(kept, site.sort(), 'the cache holds the site');
+
+      await host.stop();
+      for (const address of ['/', '/index.html']) {
+        await page.goto(`${host.base}${address}`);
+        await consult(page);
+      }
+      // Everything the page asked for was its own site's, and nothing failed.
+      const files = siteFiles();
+      assert.deepEqual(host.asked.filter((path) => !(path in files)), [], 'asked only for the site');
+      assert.ok(page.seen.requests.every((url) => url.startsWith(`${host.base}/`)),
+        `only its own origin: ${page.seen.requests.join(' ')}`);
+      assert.deepEqual(page.seen.errors, [], 'errors and warnings in the console');
+      await page.close();
+    });
   });
-});
+}
 
 describe('a new build on the host', () => {
   let host;
@@ -260,12 +272,13 @@ describe('the console', () => {
     { name: 'from disk', files: null },
     { name: 'the one file alone on a server', files: () => ({ '/': pagePath }) },
     { name: 'the site on a server', files: siteFiles },
+    { name: 'the site\'s page from disk', files: null, url: pathToFileURL(join(siteFolder, 'index.html')).href },
   ];
   for (const way of ways) {
     test(`stays quiet ${way.name}, no icon asked for but the page's own`, async () => {
       const host = way.files ? await serve(way.files()) : null;
       try {
-        const page = await open(browser, desktop, host ? `${host.base}/` : pageUrl);
+        const page = await open(browser, desktop, host ? `${host.base}/` : way.url ?? pageUrl);
         await consult(page);
         // The browser looks for an icon once the page has loaded.
         await page.evaluate(() => new Promise((done) => {

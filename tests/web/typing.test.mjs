@@ -7,7 +7,9 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { open, promptShown, rows, texts, until } from './page.mjs';
+import {
+  allowClipboard, open, pagePath, prompt, promptShown, rows, serve, texts, until, wrapped,
+} from './page.mjs';
 import { sharedBrowser } from './reader.mjs';
 
 const desktop = { width: 1280, height: 800 };
@@ -189,4 +191,77 @@ describe('a key typed while a composition is still open', () => {
       await page.close();
     });
   }
+});
+
+describe('the clipboard\'s keys', () => {
+  // Ctrl and a letter, as a reader presses them. Headless Chromium maps no
+  // key to the editing commands that a desktop's keyboard map gives it: the
+  // key carries the command, which it runs unless the page keeps the key.
+  const control = async (page, letter) => {
+    const commands = { c: ['copy'], v: ['paste'] }[letter];
+    await page.keyboard.down('Control');
+    await page.keyboard.down(letter, chromium ? { commands } : {});
+    await page.keyboard.up(letter);
+    await page.keyboard.up('Control');
+  };
+  // Drags the mouse over row `row` (1-based) of the screen, from its first
+  // cell to its last.
+  const select = async (page, row) => {
+    const box = await page.evaluate((index) => {
+      const line = document.querySelectorAll('.xterm-rows > div')[index].getBoundingClientRect();
+      const screen = document.querySelector('.xterm-screen').getBoundingClientRect();
+      return { left: screen.left + 1, right: screen.right - 1, y: line.top + line.height / 2 };
+    }, row - 1);
+    await page.mouse.move(box.left, box.y);
+    await page.mouse.down();
+    await page.mouse.move((box.left + box.right) / 2, box.y, { steps: 4 });
+    await page.mouse.move(box.right, box.y, { steps: 4 });
+    await page.mouse.up();
+  };
+
+  test('Ctrl+V pastes the word, Ctrl+C copies the mouse\'s selection, and is the terminal\'s without one', async (t) => {
+    const host = await serve({ '/': pagePath });
+    t.after(() => host.stop());
+    await allowClipboard(browser, host.base);
+    const page = await open(browser, desktop, `${host.base}/`);
+    await promptShown(page);
+    // No selection: the program has the key, as on a terminal, and echoes it.
+    await control(page, 'c');
+    await until(page, (r) => r[6] !== '', 'Ctrl+C echoed by the program');
+    await page.keyboard.press('Backspace');
+    await until(page, (r) => r[6] === '', 'Ctrl+C erased');
+    await page.evaluate(() => navigator.clipboard.writeText('abacate'));
+    await control(page, 'v');
+    await until(page, (r) => r[6] === 'abacate', 'the pasted word echoed');
+    await page.keyboard.press('Enter');
+    await ended(page);
+    const answer = wrapped(texts.dicionario.abacate, 80);
+    const screen = await rows(page);
+    assert.deepEqual([screen[5], screen[6], screen[9]], [prompt, 'abacate', answer[0]]);
+    await page.evaluate(() => navigator.clipboard.writeText('before'));
+    await select(page, 10);
+    await control(page, 'c');
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(copied.trimEnd(), answer[0], 'the selected row copied');
+    await page.close();
+  });
+
+  test('a paste of 300 letters and its Enter, in one go: echoed and answered', async (t) => {
+    const host = await serve({ '/': pagePath });
+    t.after(() => host.stop());
+    await allowClipboard(browser, host.base);
+    const page = await open(browser, desktop, `${host.base}/`);
+    await promptShown(page);
+    const letters = Array.from({ length: 300 }, (_, i) => 'abcdefghij'[i % 10]).join('');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), `${letters}\r`);
+    await control(page, 'v');
+    await ended(page);
+    const screen = await rows(page);
+    // The echo from row 7, 80 to a row, until the answer's heading writes over it.
+    const echo = wrapped(letters, 80);
+    assert.deepEqual(screen.slice(6, 8), echo.slice(0, 2), 'the echo');
+    assert.ok(screen[8].startsWith(texts.cabecalho), 'the heading');
+    assert.equal(screen[9], texts.nao_encontrada, 'the answer');
+    await page.close();
+  });
 });

@@ -2,7 +2,8 @@
 // the word then receives: what a Windows console sends for each kind of key,
 // as its documentation describes the events. Under wine on a pseudo-terminal
 // the events come from the terminal's bytes, so Ctrl-C (a signal there) and
-// keys typed by their code are seen only here.
+// keys typed by their code are seen only here; the Escape key standing alone
+// in the console's wait, in console_test.cpp.
 
 #include "console/windows/key_events.hpp"
 
@@ -63,9 +64,6 @@ TEST_P(Translation, GivesTheDecoderATerminalsBytes) {
             for (const std::uint8_t key : decoder.feed(got.bytes[i]))
                 keys += static_cast<char>(key);
         }
-        // The platform reports a silence after the Escape key at once.
-        if (got.escape_key)
-            for (const std::uint8_t key : decoder.silence()) keys += static_cast<char>(key);
     }
     for (const std::uint8_t key : decoder.finish()) keys += static_cast<char>(key);
     EXPECT_EQ(bytes, GetParam().bytes);
@@ -108,11 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
             {{true, VK_SHIFT, 0, shift}, {true, VK_CONTROL, 0, control}, {true, VK_CAPITAL, 0}},
             "",
             ""},
-        TranslationCase{"escape_key_stands_alone",
-                        {{true, VK_ESCAPE, L'\x1b'}, {true, VK_OEM_4, L'['}},
-                        "\x1b[",
-                        "\x1b[",
-                        false},
         TranslationCase{"escape_key_is_told", {{true, VK_ESCAPE, L'\x1b'}}, "\x1b", "\x1b", true},
         TranslationCase{"code_typed_with_alt_comes_with_its_release",
                         {{true, VK_MENU, 0, LEFT_ALT_PRESSED},
