@@ -4,7 +4,7 @@
 # In a fresh clone of the commit checked out: builds QUIRAVEL.COM (at most
 # 40 KB, warnings as errors) and its zip (cmake --workflow --preset dos),
 # runs its tests in DOSBox, the keyboard's under Xvfb, and the DOS keys'
-# natively (dos-e2e preset), checks the zip (QUIRAVEL.COM and LEIAME.TXT, in
+# natively (dos-e2e preset), lints what the DOS toolchain builds, checks the zip (QUIRAVEL.COM and LEIAME.TXT, in
 # code page 850 with CRLF), makes both again in a second clone at another
 # path and compares the bytes, and runs the benchmark (figures only).
 set -euo pipefail
@@ -19,7 +19,7 @@ step "DOS edition: Debian packages"
 # libc6-dev-i386, never the g++-multilib meta package (it removes the arm64
 # cross compilers).
 packages=(cmake make g++ g++-12-multilib libc6-dev-i386 binutils dosbox xvfb xdotool zip unzip
-          libc-bin googletest libgtest-dev libvterm-dev pkg-config)
+          libc-bin googletest libgtest-dev libvterm-dev pkg-config clang-tidy-14)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
@@ -47,6 +47,17 @@ echo "QUIRAVEL.COM: $(stat -c %s "$com") bytes"
 
 step "cmake --workflow --preset dos-e2e: the cases in DOSBox, the keyboard under Xvfb, the keys"
 cmake --workflow --preset dos-e2e
+
+step "Lint of what the DOS toolchain builds, and of the DOSBox tests (clang-tidy-14)"
+# clang takes the stack's alignment under its own option's name.
+mkdir -p build/dos/tidy
+sed 's/-mpreferred-stack-boundary=2/-mstack-alignment=4/g' build/dos/compile_commands.json \
+    >build/dos/tidy/compile_commands.json
+git ls-files -- 'console/dos/*.cpp' 'testing/dos/*.cpp' 'bench/dos/*.cpp' ':(exclude)console/dos/keys.cpp' |
+    xargs -P 8 -n 1 clang-tidy-14 -p build/dos/tidy --quiet
+cmake -DIN=build/dos-e2e/compile_commands.json -DOUT=build/dos-e2e/tidy/compile_commands.json \
+    -P cmake/tidy-database.cmake
+clang-tidy-14 -p build/dos-e2e/tidy --quiet tests/e2e/dosbox_test.cpp
 
 step "The zip: QUIRAVEL.COM and LEIAME.TXT, in code page 850 with CRLF line ends"
 listing=$(unzip -Z1 "$zip" | xargs)

@@ -53,7 +53,7 @@ int strcmp(const char* left, const char* right) {
 }
 
 // A pure virtual function is never called once its object is built.
-void __cxa_pure_virtual() {
+void __cxa_pure_virtual() {  // NOLINT(bugprone-reserved-identifier): the compiler's name
     for (;;) {
     }
 }
