@@ -4,9 +4,10 @@
 # In a fresh clone of the commit checked out: builds QUIRAVEL.COM (at most
 # 40 KB, warnings as errors) and its zip (cmake --workflow --preset dos),
 # runs its tests in DOSBox, the keyboard's under Xvfb, and the DOS keys'
-# natively (dos-e2e preset), lints what the DOS toolchain builds, checks the zip (QUIRAVEL.COM and LEIAME.TXT, in
-# code page 850 with CRLF), makes both again in a second clone at another
-# path and compares the bytes, and runs the benchmark (figures only).
+# natively (dos-e2e preset), lints what the DOS toolchain builds, checks
+# the zip (QUIRAVEL.COM and LEIAME.TXT, in code page 850 with CRLF), makes
+# both again in a second clone at another path and compares the bytes, and
+# runs the benchmark (figures only).
 set -euo pipefail
 
 cd "$(dirname "${BASH_SOURCE[0]}")/.."

@@ -17,7 +17,8 @@ inline constexpr char reader_gone[] = "quem lia a saída padrão a fechou";
 inline constexpr char input_output[] = "erro de entrada e saída no terminal";
 inline constexpr char refused[] = "o sistema recusou a escrita";
 // DOS: a graphics mode, or a text mode larger than the screen the program keeps.
-inline constexpr char not_text_mode[] = "o modo de vídeo não é um modo de texto que o programa saiba desenhar";
+inline constexpr char not_text_mode[] =
+    "o modo de vídeo não é um modo de texto que o programa saiba desenhar";
 }  // namespace failure
 
 // The line in `line`, cut to its size: the opening, `why`, then `end` (the
