@@ -155,7 +155,7 @@ const std::vector<DosCase> cases = {
     {"EndOfFileWithNoEnter", 80, 25, 0x07, {"abacate"}},
     // DOSBox's NUL gives a zero byte on every read (DOS's, the end of the
     // file): the word's input bound ends it.
-    {"Nul", 80, 25, 0x07, {std::string(2 * 1024, '\0')}, From::nul},
+    {"Nul", 80, 25, 0x07, {std::string(std::size_t{2} * 1024, '\0')}, From::nul},
     {"SeventyKilobytesWithNoBlank", 80, 25, 0x07, {long_word(std::size_t{70} * 1024)}},
     {"FortyColumns", 40, 25, 0x07, {"abrir\r"}},
     {"FiftyRows", 80, 50, 0x07, {"abrir\r"}},
