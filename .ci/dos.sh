@@ -8,11 +8,8 @@
 # the zip (QUIRAVEL.COM and LEIAME.TXT, in code page 850 with CRLF), makes
 # both again in a second clone at another path and compares the bytes, and
 # runs the benchmark (figures only).
-set -euo pipefail
-
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-export DEBIAN_FRONTEND=noninteractive
-export CTEST_OUTPUT_ON_FAILURE=1
+source .ci/lib.sh
 step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
 
 step "DOS edition: Debian packages"
@@ -33,11 +30,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-commit=$(git rev-parse HEAD)
-for clone in first second; do
-    git clone --quiet --no-checkout . "$work/$clone"
-    git -C "$work/$clone" checkout --quiet --detach "$commit"
-done
+clone_to "$work/first"
+clone_to "$work/second"
 cd "$work/first"
 
 step "cmake --workflow --preset dos: QUIRAVEL.COM (at most 40 KB) and its zip"
@@ -56,9 +50,11 @@ sed 's/-mpreferred-stack-boundary=2/-mstack-alignment=4/g' build/dos/compile_com
     >build/dos/tidy/compile_commands.json
 git ls-files -- 'console/dos/*.cpp' 'testing/dos/*.cpp' 'bench/dos/*.cpp' ':(exclude)console/dos/keys.cpp' |
     xargs -P 8 -n 1 clang-tidy-14 -p build/dos/tidy --quiet
+# The keys' translation, pure, and the DOSBox tests: in the Linux build.
 cmake -DIN=build/dos-e2e/compile_commands.json -DOUT=build/dos-e2e/tidy/compile_commands.json \
     -P cmake/tidy-database.cmake
-clang-tidy-14 -p build/dos-e2e/tidy --quiet tests/e2e/dosbox_test.cpp
+printf '%s\n' console/dos/keys.cpp tests/e2e/dosbox_test.cpp |
+    xargs -P 2 -n 1 clang-tidy-14 -p build/dos-e2e/tidy --quiet
 
 step "The zip: QUIRAVEL.COM and LEIAME.TXT, in code page 850 with CRLF line ends"
 listing=$(unzip -Z1 "$zip" | xargs)

@@ -1,26 +1,8 @@
-// Benchmark of the built quiravel on pseudo-terminals of 80 x 25. Each figure
-// is printed beside a reference measured, or modelled, in the same run, and
-// none is judged here: a verdict on a figure that moves with the machine's
-// noise would flip from run to run.
-//
-// Bytes     what the program writes for one consultation of "abacate" and
-//           Enter, beside a plain layout of that screen: each text and echo
-//           in UTF-8, one clear, one cursor move per positioned write, one
-//           colour change per colour step. A hand model to compare with, not
-//           a lower bound.
-// Per key   keys typed one at a time, each once the echo of the one before
-//           is back, beside cat on a raw terminal of the same kind, taking
-//           turns: the time from key to echo (its spread over the runs); the
-//           system calls per key, counted by strace; the CPU time of the
-//           process per key, from wait4. The last two hardly move with the
-//           machine's noise.
-// Start-up  start to exit with standard input from /dev/null, beside a bare C
-//           program, compiled here, that writes the same bytes in one write;
-//           taking turns, both on a pseudo-terminal: both medians, their
-//           ratio, and the peak RSS of each. Again with the word and Enter
-//           queued on the terminal: then the program's figure includes the
-//           quiet it waits for after the word (the rest of a paste may be
-//           coming), and the ratio is given with that wait and without it.
+// Benchmark of the built quiravel on pseudo-terminals of 80 x 25: the bytes
+// of a consultation, the cost of a key, the start to exit, each beside a
+// reference measured or modelled in the same run. The transcript says what
+// each figure is; none is judged here, as a verdict on a figure that moves
+// with the machine's noise would flip from run to run.
 //
 // Usage: quiravel-bench [--runs N] [PATH-TO-QUIRAVEL]
 // It exits 2 when it cannot measure (no program, no answer on the screen),
@@ -230,22 +212,22 @@ struct CallCount {
     std::map<std::string, std::size_t> by_name;
 };
 
-// The system calls in a trace of `strace -f` from the read of the first key
-// up to, not counting, the read of the Enter after it.
-CallCount calls_between(const std::string& trace_path, char first_key) {
+// The system calls in a trace of `strace -f`: from the first call that
+// starts with `from` (or the trace's first) up to, not counting, the first
+// after it that starts with `to` (or the trace's end).
+CallCount calls_in(const std::string& trace_path, std::string_view from = {},
+                   std::string_view to = {}) {
     std::ifstream trace(trace_path);
-    const std::string first = std::string("read(0, \"") + first_key + "\",";
-    const std::string enter = "read(0, \"\\r\",";
     CallCount count;
-    bool counting = false;
+    bool counting = from.empty();
     for (std::string line; std::getline(trace, line);) {
         // "PID  name(arguments) = result"
         const std::size_t call_at = line.find_first_not_of(' ', line.find(' '));
         if (call_at == std::string::npos) continue;
         const std::string_view call = std::string_view(line).substr(call_at);
-        if (!counting && call.starts_with(first)) counting = true;
+        if (!counting && call.starts_with(from)) counting = true;
         if (!counting) continue;
-        if (call.starts_with(enter)) return count;
+        if (!to.empty() && call.starts_with(to)) return count;
         // A signal (---), an end (+++) and the rest of an interrupted call
         // (<... name resumed>) are no new calls.
         const std::size_t paren = call.find('(');
@@ -255,7 +237,14 @@ CallCount calls_between(const std::string& trace_path, char first_key) {
         ++count.total;
         ++count.by_name[std::string(call.substr(0, paren))];
     }
-    cannot_measure(trace_path + " holds no read of the keys and of their Enter");
+    if (!counting || !to.empty())
+        cannot_measure(trace_path + " holds no " + std::string(from) + "...");
+    return count;
+}
+
+// The calls from the read of the first key up to the read of the Enter after it.
+CallCount calls_of_keys(const std::string& trace_path, char first_key) {
+    return calls_in(trace_path, std::string("read(0, \"") + first_key + "\",", "read(0, \"\\r\",");
 }
 
 std::string per_key(const CallCount& count, std::size_t keys) {
@@ -327,10 +316,10 @@ struct Start {
 // From the start of a program, with standard input from /dev/null (or the
 // terminal, `typed` already queued on it) and its output to a new
 // pseudo-terminal, to its end; what it wrote is read after.
-Start start_to_exit(const std::string& path, const std::string& typed = {}) {
+Start start_to_exit(const Args& argv, const std::string& typed = {}) {
     PtyProcess process(columns, rows);
     Launch launch;
-    launch.argv = {path};
+    launch.argv = argv;
     launch.input = typed.empty() ? StdinFrom::dev_null : StdinFrom::terminal;
     // Bytes as written: with the terminal's output processing on, each line
     // feed would come back as CR LF. The master's modes are the slave's.
@@ -354,7 +343,7 @@ Start start_to_exit(const std::string& path, const std::string& typed = {}) {
     pollfd ended{ending.fd(), POLLIN, 0};
     const int ready = poll(&ended, 1, patience_ms());
     const auto finish = Clock::now();
-    if (ready != 1) cannot_measure(path + " did not end within 5 s");
+    if (ready != 1) cannot_measure(argv.back() + " did not end within 5 s");
     Start start;
     start.us = std::chrono::duration<double, std::micro>(finish - begin).count();
     read_to_end(process, start.output);
@@ -440,8 +429,8 @@ void system_calls_lines(const std::string& path, const std::string& answer,
         const std::string cat_trace = scratch.file("cat.trace");
         consult({*strace, "-f", "-qq", "-o", quiravel_trace, path}, word, answer);
         raw_cat({*strace, "-f", "-qq", "-o", cat_trace}, word);
-        const CallCount quiravel = calls_between(quiravel_trace, word.front());
-        const CallCount cat = calls_between(cat_trace, word.front());
+        const CallCount quiravel = calls_of_keys(quiravel_trace, word.front());
+        const CallCount cat = calls_of_keys(cat_trace, word.front());
         const auto keys = static_cast<double>(word.size());
         char label[64];
         std::snprintf(label, sizeof label, "system calls per key, by strace, %zu keys",
@@ -514,7 +503,7 @@ struct StartUpCase {
 
 void start_up_section(const std::string& path, int runs, const Scratch& scratch,
                       const StartUpCase& c) {
-    const std::string bytes = start_to_exit(path, c.typed).output;
+    const std::string bytes = start_to_exit({path}, c.typed).output;
     if (bytes.empty()) cannot_measure(path + " wrote nothing: " + c.heading);
     const std::string source = scratch.file("bare.c");
     const std::string bare = scratch.file("bare");
@@ -530,8 +519,8 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch,
     std::vector<double> quiravel_rss;
     std::vector<double> bare_rss;
     for (int turn = 0; turn < turns; ++turn) {
-        const Start quiravel = start_to_exit(path, c.typed);
-        const Start plain = start_to_exit(bare, c.typed);
+        const Start quiravel = start_to_exit({path}, c.typed);
+        const Start plain = start_to_exit({bare}, c.typed);
         if (plain.output != bytes) cannot_measure("the bare C program wrote other bytes");
         if (quiravel.output != bytes) cannot_measure(path + " wrote other bytes from run to run");
         quiravel_us.push_back(quiravel.us);
@@ -554,15 +543,15 @@ void start_up_section(const std::string& path, int runs, const Scratch& scratch,
     }
     side_by_side("peak RSS, KiB, median of ru_maxrss", median(quiravel_rss), median(bare_rss),
                  "%12.0f");
-    std::printf(
-        "    no figure can read less than a child of the bench that exits at once,\n"
-        "    which ru_maxrss gives as %ld KiB\n",
-        rss_floor_kib());
+    if (const std::optional<std::string> strace = on_path("strace")) {
+        const std::string trace = scratch.file("start.trace");
+        start_to_exit({*strace, "-f", "-qq", "-o", trace, path}, c.typed);
+        const auto quiravel_calls = static_cast<double>(calls_in(trace).total);
+        start_to_exit({*strace, "-f", "-qq", "-o", trace, bare}, c.typed);
+        side_by_side("system calls of a start, by strace", quiravel_calls,
+                     static_cast<double>(calls_in(trace).total), "%12.0f");
+    }
     std::printf("    bare C: cc -O2, one write(1, ...) of the same %zu bytes\n", bytes.size());
-    std::printf(
-        "    both with output to an 80 x 25 pseudo-terminal, its output processing\n"
-        "    off so that it passes the bytes as written; timed from before the fork\n"
-        "    to the end, seen through a pidfd\n");
 }
 
 int bench(const std::string& path, int runs) {
@@ -580,6 +569,12 @@ int bench(const std::string& path, int runs) {
     start_up_section(path, runs, scratch,
                      {"the keys \"abacate\" and Enter queued on the terminal before the start",
                       std::string(word) + "\r", 1.15, console::Console::paste_quiet_milliseconds});
+    std::printf(
+        "  Both start-ups with output to an 80 x 25 pseudo-terminal, its output\n"
+        "  processing off so that it passes the bytes as written; timed from before\n"
+        "  the fork to the end, seen through a pidfd. No peak RSS can read less than\n"
+        "  a child of the bench that exits at once, which ru_maxrss gives as %ld KiB.\n",
+        rss_floor_kib());
     return 0;
 }
 
