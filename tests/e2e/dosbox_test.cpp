@@ -355,7 +355,7 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
                "echo done > DONE.TXT\r\n");
     // A display of its own, for DOSBox's window to take the keys: Xvfb
     // picks a free number and writes it once it takes clients.
-    const std::string xvfb = "Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>'" +
+    const std::string xvfb = "Xvfb -displayfd 3 -noreset -screen 0 800x600x24 -nolisten tcp 3>'" +
                              (folder / "xvfb.display").string() + "' >'" +
                              (folder / "xvfb.log").string() + "' 2>&1 & echo $! >'" +
                              (folder / "xvfb.pid").string() + "'";
@@ -370,6 +370,8 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
         display += number.substr(0, end);
     }
     // It may give its number before a client gets through: one does first.
+    // (-noreset: the server would reset as that client leaves, and refuse
+    // DOSBox meanwhile.)
     const std::string probe = "DISPLAY=" + display + " xdotool getdisplaygeometry >/dev/null 2>&1";
     bool taking_clients = false;
     for (int i = 0; i < 100 && !display.empty() && !taking_clients; ++i) {
@@ -400,7 +402,8 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
             " timeout 20 sh -c 'w=$(xdotool search --sync --name DOSBox | head -n 1) "
             "&& xdotool windowfocus \"$w\" && sleep 0.3 && "
             "xdotool key --delay 60 a b c ctrl+c ctrl+Pause BackSpace Left d && "
-            "xdotool key --delay 0 Escape bracketleft A && xdotool key Return'";
+            "xdotool key --delay 0 Escape bracketleft A && xdotool key Return' >>'" +
+            (folder / "xdotool.log").string() + "' 2>&1";
         for (int attempt = 1; attempt <= 2; ++attempt) {
             typed += " typed (status " + std::to_string(std::system(keys.c_str())) + ")";
             const auto done = until(10);
@@ -412,7 +415,9 @@ TEST(DosKeyboard, KeysTypedAtTheKeyboardAreTheModelsKeys) {
     const bool ran = run_dosbox(folder, environment, 60);
     typist.join();
     [[maybe_unused]] const int ignored = std::system(stop.c_str());
-    ASSERT_TRUE(ran) << "DOSBox did not run the batch to its end: " << folder << ";" << typed;
+    ASSERT_TRUE(ran) << "DOSBox did not run the batch to its end: " << folder << ";" << typed
+                     << "\nDOSBox: " << contents(folder / "dosbox.log")
+                     << "\nxdotool: " << contents(folder / "xdotool.log");
 
     const std::optional<Dump> dump = read_dump(folder / "K.DMP");
     const std::optional<Dump> found = read_dump(folder / "FOUND.DMP");
