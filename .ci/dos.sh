@@ -16,17 +16,8 @@ step "DOS edition: Debian packages"
 # g++ -m16 needs the 32-bit multilib headers: g++-12-multilib and
 # libc6-dev-i386, never the g++-multilib meta package (it removes the arm64
 # cross compilers).
-packages=(cmake make g++ g++-12-multilib libc6-dev-i386 binutils dosbox xvfb xdotool zip unzip
-          libc-bin googletest libgtest-dev libvterm-dev pkg-config clang-tidy-14)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
-        missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    apt-get -o DPkg::Lock::Timeout=900 update
-    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing cmake make g++ g++-12-multilib libc6-dev-i386 binutils dosbox xvfb xdotool zip \
+    unzip libc-bin googletest libgtest-dev libvterm-dev pkg-config clang-tidy-14
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

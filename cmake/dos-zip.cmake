@@ -7,15 +7,10 @@
 # contents alone: the entries in order, no extra fields (-X), no folder
 # entries (-D), every file's time SOURCE_DATE_EPOCH when set, else
 # 2000-01-01 00:00:00 UTC, the modes fixed.
-find_program(ZIP zip)
+include(${CMAKE_CURRENT_LIST_DIR}/zip-time.cmake)
 find_program(ICONV iconv)
-if(NOT ZIP OR NOT ICONV)
-  message(FATAL_ERROR "The DOS zip needs Info-ZIP's zip (Debian: zip) and iconv (Debian: libc-bin)")
-endif()
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  set(epoch 946684800)
+if(NOT ICONV)
+  message(FATAL_ERROR "The DOS zip's read-me needs iconv (Debian: libc-bin)")
 endif()
 
 file(REMOVE_RECURSE ${WORK})
