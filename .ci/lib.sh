@@ -10,6 +10,19 @@ fail() {
     exit 1
 }
 
+# The Debian packages named, those not installed yet installed, for a
+# script that runs alone too.
+install_missing() {
+    local package missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
+            missing+=("$package")
+    done
+    [[ ${#missing[@]} -gt 0 ]] || return 0
+    apt-get -o DPkg::Lock::Timeout=900 update
+    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
+}
+
 # A fresh clone of the commit checked out, at $1.
 clone_to() {
     git clone --quiet --no-checkout . "$1"

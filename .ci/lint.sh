@@ -2,13 +2,15 @@
 # clang-tidy-14, with .clang-tidy, over the dev build's compile database (the
 # translation units built only to prove that they do not compile left out)
 # and the fuzz build's for fuzz/. console/web/ is linted by the web check,
-# the Windows code by .ci/windows.sh. Largest files first: the end-to-end
+# the Windows code by .ci/windows.sh, the DOS code and the DOSBox tests by
+# .ci/dos.sh. Largest files first: the end-to-end
 # tests alone take longer than all the rest.
 source .ci/lib.sh
 mapfile -t sources < <(git ls-files -- \
     'codepage/*.cpp' 'console/*.cpp' 'consultation/*.cpp' 'dictionary/*.cpp' 'testing/*.cpp' \
     'tests/*.cpp' 'bench/*.cpp' ':(exclude)console/web/*' ':(exclude)console/windows/*' \
-    ':(exclude)console/dos/*' ':(exclude)tests/windows/*' ':(exclude)tests/e2e/wine_test.cpp')
+    ':(exclude)console/dos/*' ':(exclude)tests/windows/*' ':(exclude)tests/e2e/wine_test.cpp' \
+    ':(exclude)testing/dos/*' ':(exclude)bench/dos/*' ':(exclude)tests/e2e/dosbox_test.cpp')
 mapfile -t fuzz_sources < <(git ls-files -- 'fuzz/*.cpp')
 [[ ${#sources[@]} -gt 0 && ${#fuzz_sources[@]} -gt 0 ]] || fail "nothing to lint"
 cmake -DIN=build/dev/compile_commands.json -DOUT=build/dev/tidy/compile_commands.json \

@@ -7,28 +7,16 @@
 # Win32 console's code, runs the end-to-end table under wine (windows-e2e
 # preset), makes the zip again in a second clone at another path and
 # compares the bytes, and runs the start-up benchmark (figures only).
-set -euo pipefail
-
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-export DEBIAN_FRONTEND=noninteractive
-export CTEST_OUTPUT_ON_FAILURE=1
+source .ci/lib.sh
 step() { printf '\n==> %s (%d s in)\n' "$*" "$SECONDS"; }
 
 step "Windows edition: Debian packages"
 # The posix mingw-w64 alone: g++-mingw-w64-x86-64 would pull in the win32
 # variant too and switch the x86_64-w64-mingw32-g++ alternatives to it.
-packages=(cmake make g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-          binutils-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev pkg-config
-          zip unzip clang-tidy-14)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed ||
-        missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    apt-get -o DPkg::Lock::Timeout=900 update
-    apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing cmake make g++ g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
+    binutils-mingw-w64-x86-64 wine wine64 googletest libgtest-dev libvterm-dev pkg-config \
+    zip unzip clang-tidy-14
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -59,8 +47,14 @@ listing=$(unzip -Z1 "$zip" | xargs)
     { echo "the zip holds: $listing" >&2; exit 1; }
 unzip -p "$zip" $folder/quiravel.exe | cmp - "$exe"
 unzip -p "$zip" $folder/LICENSE.txt | tr -d '\r' | cmp - LICENSE
+# The read-me is UTF-16 with its mark, for Notepad and cmd's type alike.
+unzip -p "$zip" $folder/LEIA-ME.txt >"$work/LEIA-ME.utf16"
+[[ $(head -c 2 "$work/LEIA-ME.utf16" | od -An -tx1 | xargs) == "ff fe" ]] ||
+    { echo "LEIA-ME.txt does not open with the UTF-16 mark" >&2; exit 1; }
+iconv -f UTF-16LE -t UTF-8 "$work/LEIA-ME.utf16" >"$work/LEIA-ME.txt"
+grep -q "Quiravel 1.0.0 - Interpreta" "$work/LEIA-ME.txt" || { echo "LEIA-ME.txt does not name the version" >&2; exit 1; }
+unzip -p "$zip" $folder/LICENSE.txt >"$work/LICENSE.txt"
 for text in LEIA-ME.txt LICENSE.txt; do
-    unzip -p "$zip" "$folder/$text" >"$work/$text"
     if grep -qv $'\r$' "$work/$text" || [[ $(tail -c 2 "$work/$text" | od -An -tx1 | xargs) != "0d 0a" ]]; then
         echo "$text has a line that does not end with CRLF" >&2
         exit 1

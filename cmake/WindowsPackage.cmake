@@ -4,7 +4,8 @@
 # a folder of that name.
 #
 # The texts are kept with LF line ends and written with CRLF, as Notepad
-# wants them, whatever git did to the checkout. CPack stages the files; the zip
+# wants them, whatever git did to the checkout; the read-me, kept as UTF-8,
+# is written as UTF-16 with its mark. CPack stages the files; the zip
 # itself is made by cmake/windows-zip.cmake, since CPack's own ZIP generator
 # writes each file's inode change time, which no build can fix: that way two
 # builds give the same bytes.
@@ -20,6 +21,19 @@ foreach(text IN ITEMS packaging/windows/LEIA-ME.txt:LEIA-ME.txt LICENSE:LICENSE.
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name} CONTENT "${content}" @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${CMAKE_BINARY_DIR}/${name} DESTINATION .)
 endforeach()
+
+# UTF-16 with its mark is the one encoding that both Notepad and cmd's type
+# show right: type ignores a UTF-8 mark and prints the bytes in the
+# console's code page (850), and Notepad reads code page 850 as ANSI.
+find_program(ICONV iconv)
+if(NOT ICONV)
+  message(FATAL_ERROR "The Windows read-me needs iconv (Debian: libc-bin)")
+endif()
+string(ASCII 239 187 191 byte_order_mark)
+file(READ ${CMAKE_BINARY_DIR}/LEIA-ME.txt leia_me)
+file(WRITE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt "${byte_order_mark}${leia_me}")
+execute_process(COMMAND ${ICONV} -f UTF-8 -t UTF-16LE INPUT_FILE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt
+                OUTPUT_FILE ${CMAKE_BINARY_DIR}/LEIA-ME.txt COMMAND_ERROR_IS_FATAL ANY)
 
 set(CPACK_GENERATOR External)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)

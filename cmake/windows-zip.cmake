@@ -5,15 +5,7 @@
 # access or change time: -X), no folder entries (-D), every file's time
 # SOURCE_DATE_EPOCH when set, else 2000-01-01 00:00:00 UTC, and the modes
 # fixed.
-find_program(ZIP zip)
-if(NOT ZIP)
-  message(FATAL_ERROR "The Windows zip needs Info-ZIP's zip (Debian: zip)")
-endif()
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  set(epoch 946684800)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/zip-time.cmake)
 
 set(staged ${CPACK_TEMPORARY_DIRECTORY})
 set(folder ${CPACK_PACKAGE_FILE_NAME})

@@ -74,7 +74,10 @@ const csp = [
 const fills = {
   CSP: csp,
   TITLE: escapeHtml(texts.titulo),
-  VERSION: escapeHtml(values.version),
+  VERSAO: escapeHtml(`${texts.pagina.versao} ${values.version}`),
+  COPIADO: escapeHtml(texts.pagina.copiado),
+  NAO_COPIADO: escapeHtml(texts.pagina.nao_copiado),
+  TEXTO_LONGO: escapeHtml(texts.pagina.texto_longo),
   // The program's question, which names the terminal's input for a screen reader.
   PERGUNTA: escapeHtml(texts.pedido.trim()),
   XTERM_CSS: read(`${values.xterm}/css/xterm.css`),

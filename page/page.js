@@ -36,7 +36,7 @@
   // What a screen reader says of the terminal, in the page's language: the
   // input is the answer to the program's question.
   Terminal.strings.promptLabel = box.dataset.pergunta || 'Entrada do terminal';
-  Terminal.strings.tooMuchOutput = 'Texto demais de uma vez para ser lido em voz alta';
+  Terminal.strings.tooMuchOutput = box.dataset.textoLongo || 'Texto longo demais';
 
   const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 

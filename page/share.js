@@ -1,7 +1,9 @@
-// After the answer, "Compartilhar" hands the word and its interpretation, as
-// plain text, to the system's share sheet where the browser has one (on a
-// phone: messages, e-mail and the like), or else copies them to the
-// clipboard and says so. The page sends nothing itself.
+// After the answer, "Compartilhar" hands the consultation, as plain text, to
+// the system's share sheet where the browser has one (on a phone: messages,
+// e-mail and the like), or else copies it to the clipboard and says so: the
+// program's title, the word, the heading and the interpretation, each on a
+// line of its own, so that it still reads as an answer in a chat. The page
+// sends nothing itself.
 'use strict';
 
 // Where the consultation writes them: the word echoed from row 7 (on into
@@ -10,7 +12,11 @@ const quiravelWordRow = 6;
 const quiravelAnswerRow = 9;
 
 function quiravelShare(term, button, status) {
+  // The title on row 1 and the heading on row 9, just above the answer, go
+  // with them.
+  const title = [0, 1];
   const word = [quiravelWordRow, quiravelWordRow + 2];
+  const heading = [quiravelAnswerRow - 1, quiravelAnswerRow];
   const interpretation = [quiravelAnswerRow, Infinity];
   // Rows joined as they stand: a text is cut at the screen's edge, not at a
   // blank, so the rows end to end are the text.
@@ -55,7 +61,7 @@ function quiravelShare(term, button, status) {
   };
 
   button.addEventListener('click', async () => {
-    const text = `${read(word)}\n${read(interpretation)}`;
+    const text = [title, word, heading, interpretation].map(read).join('\n');
     if (navigator.share && (!navigator.canShare || navigator.canShare({ text }))) {
       try {
         await navigator.share({ text });
@@ -65,7 +71,7 @@ function quiravelShare(term, button, status) {
         if (error.name === 'AbortError') return;
       }
     }
-    say(await copy(text) ? 'copiado' : 'não foi possível copiar');
+    say(await copy(text) ? status.dataset.copiado : status.dataset.naoCopiado);
   });
 
   return {

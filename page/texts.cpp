@@ -1,7 +1,8 @@
 // Writes the consultation's texts as JSON, in UTF-8 as the page shows them,
 // from their one definition: the screen's texts, the not-found message and
-// every key of the dictionary with its text. The page takes its title from
-// it, and the page's tests their expected screens.
+// every key of the dictionary with its text, and the page's own words. The
+// page takes its title and its words from it, and the page's tests their
+// expected screens.
 
 #include <cstdio>
 #include <string>
@@ -34,6 +35,14 @@ std::string json(const char8_t* text) {
     return json(std::string(reinterpret_cast<const char*>(text)));
 }
 
+// The page's own words, around the screen: what sharing says when it copied
+// the answer or could not, the start of the version line, and what a screen
+// reader says of more text than it reads out at once.
+constexpr char copiado[] = "Texto copiado.";
+constexpr char nao_copiado[] = "Não foi possível copiar o texto.";
+constexpr char versao[] = "Quiravel versão";
+constexpr char texto_longo[] = "Texto longo demais para ler de uma vez: percorra as linhas.";
+
 }  // namespace
 
 int main() {
@@ -45,6 +54,9 @@ int main() {
     out += "  \"cabecalho\": " + json(tela::cabecalho) + ",\n";
     out += "  \"nao_encontrada\": " + json(nao_encontrada) + ",\n";
     out += "  \"tamanho_do_sonho\": " + std::to_string(tela::tamanho_do_sonho) + ",\n";
+    out += "  \"pagina\": {\"copiado\": " + json(copiado) +
+           ", \"nao_copiado\": " + json(nao_copiado) + ", \"versao\": " + json(versao) +
+           ", \"texto_longo\": " + json(texto_longo) + "},\n";
     out += "  \"dicionario\": {";
     const char* separator = "\n";
     for (const verbete& entry : dicionario) {

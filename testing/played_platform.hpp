@@ -74,6 +74,7 @@ class PlayedPlatform final : public console::Platform {
     std::vector<std::size_t> sent_at_call;  // the size of `sent` at each call
     bool foreground_ = true;
     bool interactive_ = true;
+    console::Attribute starting_attribute_ = console::light_grey_on_black;
     int failing_writes = 0;  // the next writes that fail
     bool stopping_write = false;
     bool every_write_fails = false;
@@ -141,6 +142,7 @@ class PlayedPlatform final : public console::Platform {
     std::int64_t now_milliseconds() override { return clock; }
     bool interactive() override { return interactive_; }
     bool foreground() override { return foreground_; }
+    console::Attribute starting_attribute() override { return starting_attribute_; }
     void restore_modes() override { note(Call::restore_modes); }
     void leave_alone() override { note(Call::leave_alone); }
     void enter_raw() override { note(Call::enter_raw); }

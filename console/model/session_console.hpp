@@ -11,6 +11,13 @@
 
 namespace console::session {
 
+// The last line of a console window of the program's own, which closes when
+// the program ends: the answer stays until a key is pressed. In Windows' own
+// words, within a window of 40 columns, and ASCII, so that every backend can
+// widen it as it stands.
+inline constexpr char press_a_key[] = "Pressione qualquer tecla para fechar.";
+static_assert(sizeof press_a_key - 1 <= 40);
+
 // Where the session's console is made, and stays once closed.
 struct Seat {
     Platform& platform;  // its display and keyboard set up

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,7 +20,16 @@ namespace console {
 
 namespace {
 
-constexpr std::wstring_view press_a_key = L"Tecle algo para fechar a janela.";
+// The ASCII line, widened while compiling.
+constexpr auto press_a_key = [] {
+    std::array<wchar_t, sizeof session::press_a_key - 1> wide{};
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<wchar_t>(session::press_a_key[i]);
+    return wide;
+}();
+static_assert(std::string_view{session::press_a_key}.find_first_not_of(
+                  " .ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+              std::string_view::npos);
 
 std::optional<windows::Win32Console> the_platform;
 std::optional<Console> the_console;
@@ -70,7 +81,7 @@ void windows::Win32Console::explain_failure() {
 }
 
 void windows::Win32Console::before_window_closes() {
-    if (alone_in_console()) wait_for_key(press_a_key);
+    if (alone_in_console()) wait_for_key({press_a_key.data(), press_a_key.size()});
 }
 
 }  // namespace console

@@ -643,16 +643,15 @@ TEST_P(BrokenOutput, IsAFailureSaidOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Consultation, BrokenOutput,
     ::testing::Values(
-        BrokenOutputCase{"dev_full", StdoutTo::dev_full, "não há espaço no dispositivo"},
-        BrokenOutputCase{"closed", StdoutTo::closed, "a saída padrão está fechada"},
+        BrokenOutputCase{"dev_full", StdoutTo::dev_full, console::failure::no_space},
+        BrokenOutputCase{"closed", StdoutTo::closed, console::failure::closed},
         // Not killed by SIGPIPE: the shell would say nothing.
-        BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe,
-                         "quem lia a saída padrão a fechou"},
+        BrokenOutputCase{"pipe_nobody_reads", StdoutTo::closed_pipe, console::failure::reader_gone},
         BrokenOutputCase{"pipe_nobody_reads_with_a_keyboard", StdoutTo::closed_pipe,
-                         "quem lia a saída padrão a fechou", StdinFrom::terminal},
-        BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full,
-                         "não há espaço no dispositivo", StdinFrom::terminal, "abacate\rsecond\r"},
-        BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed, "a saída padrão está fechada",
+                         console::failure::reader_gone, StdinFrom::terminal},
+        BrokenOutputCase{"dev_full_with_a_keyboard", StdoutTo::dev_full, console::failure::no_space,
+                         StdinFrom::terminal, "abacate\rsecond\r"},
+        BrokenOutputCase{"closed_with_a_keyboard", StdoutTo::closed, console::failure::closed,
                          StdinFrom::terminal, "abacate\rsecond\r"}),
     CaseName());
 

@@ -23,6 +23,7 @@
 
 #include "codepage/utf8.hpp"
 #include "console/model/failure.hpp"
+#include "console/model/session_console.hpp"
 #include "consultation/tela.hpp"
 #include "dictionary/dicionario.hpp"
 #include "testing/consultation_texts.hpp"
@@ -39,7 +40,7 @@ const std::string help = utf8_text(tela::ajuda);
 const std::string prompt = shown_prompt();
 const std::string heading = utf8_text(tela::cabecalho);
 const std::string not_found = utf8_text(nao_encontrada);
-const std::string press_a_key = "Tecle algo para fechar a janela.";
+const std::string press_a_key = console::session::press_a_key;
 
 const Colour red = shown_colour(4);
 const Colour green = shown_colour(2);
@@ -220,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
 // ERROR_PIPE_NOT_CONNECTED for it).
 TEST(Wine, AScreenThatCannotBeWrittenIsStatusOneAndOneLine) {
     for (const auto& [output, why] :
-         {std::pair{StdoutTo::dev_full, "não há espaço no dispositivo"},
-          std::pair{StdoutTo::closed_pipe, "quem lia a saída padrão a fechou"}}) {
+         {std::pair{StdoutTo::dev_full, console::failure::no_space},
+          std::pair{StdoutTo::closed_pipe, console::failure::reader_gone}}) {
         PtyTerminal terminal(80, 25);
         terminal.start(under_wine(StdinFrom::dev_null, {}, output));
         ASSERT_TRUE(terminal.wait_exit(wine_timeout)) << terminal.dump();

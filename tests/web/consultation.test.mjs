@@ -337,7 +337,7 @@ describe('the release', () => {
         await new Promise((r) => setTimeout(r, 50));
         shown = await measure();
       }
-      assert.equal(shown.text, `quiravel ${version}`);
+      assert.equal(shown.text, `${texts.pagina.versao} ${version}`);
       assert.equal(shown.visible, 'visible');
       assert.ok(shown.top >= shown.buttonBottom, 'under the button');
       assert.ok(shown.bottom <= viewport.height, `inside the window: ${shown.bottom}`);

@@ -1,6 +1,7 @@
-// "Compartilhar" after the answer: the word and its interpretation, as plain
-// text, to the Web Share API where the browser has it, or else to the
-// clipboard with a visible "copiado"; the page sending nothing itself.
+// "Compartilhar" after the answer: the title, the word, the heading and the
+// interpretation, as plain text, to the Web Share API where the browser has
+// it, or else to the clipboard, saying so in sight; the page sending nothing
+// itself.
 //
 //   node --test tests/web/share.test.mjs   (after cmake --workflow --preset web)
 
@@ -41,7 +42,7 @@ function webShare(outcome) {
 
 const marker = 'what the clipboard held before';
 const cases = [
-  { name: 'no Web Share API: the text copied, and "copiado" shown', api: 'absent', word: 'abrir',
+  { name: 'no Web Share API: the text copied, and the page saying so', api: 'absent', word: 'abrir',
     handed: false, copied: true },
   { name: 'no Web Share API on a phone: the text whole from its narrower rows', api: 'absent',
     word: 'abrir', viewport: phone, handed: false, copied: true },
@@ -70,7 +71,8 @@ after(async () => {
 for (const c of cases) {
   test(c.name, async () => {
     host.asked.length = 0;
-    const expected = `${c.word}\n${c.answer ?? texts.dicionario[c.word]}`;
+    const expected = [texts.titulo, c.word, texts.cabecalho, c.answer ?? texts.dicionario[c.word]]
+      .join('\n');
     const page = await open(browser, c.viewport ?? desktop, `${host.base}/`, webShare(c.api));
     await promptShown(page);
     const state = () => page.evaluate(() => {
@@ -103,8 +105,8 @@ for (const c of cases) {
     const after = await state();
     assert.equal(after.button, 'Compartilhar');
     assert.deepEqual(after.handed, c.handed ? [{ text: expected }] : [], 'handed to the API');
-    assert.equal(after.status, c.copied ? 'copiado' : '', 'what the page says');
-    if (c.copied) assert.ok(after.statusShown, '"copiado" in sight');
+    assert.equal(after.status, c.copied ? texts.pagina.copiado : '', 'what the page says');
+    if (c.copied) assert.ok(after.statusShown, 'what it says in sight');
     const clipboard = await page.evaluate(() => navigator.clipboard.readText());
     assert.equal(clipboard, c.copied ? expected : marker, 'the clipboard');
 
