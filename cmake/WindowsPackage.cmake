@@ -12,16 +12,6 @@
 
 install(TARGETS quiravel RUNTIME DESTINATION .)
 
-foreach(text IN ITEMS packaging/windows/LEIA-ME.txt:LEIA-ME.txt LICENSE:LICENSE.txt)
-  string(REPLACE ":" ";" text ${text})
-  list(GET text 0 source)
-  list(GET text 1 name)
-  file(READ ${PROJECT_SOURCE_DIR}/${source} content)
-  string(REPLACE "\r\n" "\n" content "${content}")
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name} CONTENT "${content}" @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${CMAKE_BINARY_DIR}/${name} DESTINATION .)
-endforeach()
-
 # UTF-16 with its mark is the one encoding that both Notepad and cmd's type
 # show right: type ignores a UTF-8 mark and prints the bytes in the
 # console's code page (850), and Notepad reads code page 850 as ANSI.
@@ -29,11 +19,25 @@ find_program(ICONV iconv)
 if(NOT ICONV)
   message(FATAL_ERROR "The Windows read-me needs iconv (Debian: libc-bin)")
 endif()
-string(ASCII 239 187 191 byte_order_mark)
-file(READ ${CMAKE_BINARY_DIR}/LEIA-ME.txt leia_me)
-file(WRITE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt "${byte_order_mark}${leia_me}")
-execute_process(COMMAND ${ICONV} -f UTF-8 -t UTF-16LE INPUT_FILE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt
-                OUTPUT_FILE ${CMAKE_BINARY_DIR}/LEIA-ME.txt COMMAND_ERROR_IS_FATAL ANY)
+
+foreach(text IN ITEMS packaging/windows/LEIA-ME.txt:LEIA-ME.txt LICENSE:LICENSE.txt)
+  string(REPLACE ":" ";" text ${text})
+  list(GET text 0 source)
+  list(GET text 1 name)
+  file(READ ${PROJECT_SOURCE_DIR}/${source} content)
+  string(REPLACE "\r\n" "\n" content "${content}")
+  string(CONFIGURE "${content}" content @ONLY)
+  string(REPLACE "\n" "\r\n" content "${content}")
+  if(name STREQUAL "LEIA-ME.txt")
+    string(ASCII 239 187 191 byte_order_mark)
+    file(WRITE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt "${byte_order_mark}${content}")
+    execute_process(COMMAND ${ICONV} -f UTF-8 -t UTF-16LE INPUT_FILE ${CMAKE_BINARY_DIR}/LEIA-ME.utf8.txt
+                    OUTPUT_FILE ${CMAKE_BINARY_DIR}/${name} COMMAND_ERROR_IS_FATAL ANY)
+  else()
+    file(WRITE ${CMAKE_BINARY_DIR}/${name} "${content}")
+  endif()
+  install(FILES ${CMAKE_BINARY_DIR}/${name} DESTINATION .)
+endforeach()
 
 set(CPACK_GENERATOR External)
 set(CPACK_EXTERNAL_ENABLE_STAGING ON)
