@@ -427,6 +427,17 @@
     launch(platform);
   };
 
-  again.addEventListener('click', start);
+  // Chromium keeps the undo history of the field the keys are typed into,
+  // and each consultation's typing in it holds two nodes of the field's
+  // former text for ever (up to its depth of a thousand). Taken out of the
+  // page and put back, the field starts a new consultation with none.
+  const forgetTyping = () => {
+    const field = term.textarea;
+    field.parentNode.insertBefore(field, field.nextSibling);
+  };
+  again.addEventListener('click', () => {
+    forgetTyping();
+    start();
+  });
   start();
 })();
