@@ -428,9 +428,9 @@
   };
 
   // Chromium keeps the undo history of the field the keys are typed into,
-  // and each consultation's typing in it holds two nodes of the field's
-  // former text for ever (up to its depth of a thousand). Taken out of the
-  // page and put back, the field starts a new consultation with none.
+  // and each consultation's typing in it kept two nodes of the field's
+  // former text: some two thousand by the thousandth consultation. Taken
+  // out of the page and put back, the field starts the next one with none.
   const forgetTyping = () => {
     const field = term.textarea;
     field.parentNode.insertBefore(field, field.nextSibling);

@@ -22,6 +22,11 @@ test('twenty consultations in a row keep the page at the nodes of one', { skip: 
         await page.keyboard.type(`${word}\r`);
         await page.waitForFunction(() => !document.getElementById('nova').disabled,
           { timeout: 5000 });
+        // The answer read out too, in the page's live region, as a reader
+        // who waits for it hears it.
+        await page.waitForFunction(() => document.querySelector('#tela + [aria-live]')
+          .childElementCount > 0,
+          { timeout: 5000 });
       };
       // Live nodes only: what nothing holds any more is collected first.
       const nodes = async () => {
@@ -38,11 +43,12 @@ test('twenty consultations in a row keep the page at the nodes of one', { skip: 
       const runs = 20;
       for (let i = 0; i < runs; ++i) {
         await page.click('#nova');
-        await consult(words[i % words.length]);
+        // The last of them the word counted before.
+        await consult(words[(i + 1) % words.length]);
       }
       const grown = (await nodes()) - before;
-      // A few of slack for an answer of more or fewer lines than the one
-      // counted first; a node kept per consultation would be `runs`.
+      // A little slack for what the browser keeps for a while; a node kept
+      // per consultation would be `runs`.
       assert.ok(grown <= 4, `${grown} more nodes after ${runs} consultations (${before} before)`);
       assert.deepEqual(page.seen.errors, []);
     } finally {
