@@ -6,9 +6,9 @@
 // (O_NONBLOCK, as the hand-back's) goes through, and the display is free again.
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <cstring>
@@ -25,7 +25,9 @@ ssize_t write_through(int descriptor, const void* bytes, size_t size) {
 
 }  // namespace
 
-extern "C" ssize_t write(int descriptor, const void* bytes, size_t size) noexcept {
+// libc names the parameters with names reserved to it.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" ssize_t write(int descriptor, const void* bytes, size_t size) {
     const std::string_view sent(static_cast<const char*>(bytes), size);
     if (!cut_done && descriptor == STDOUT_FILENO) {
         const std::size_t command = sent.find("\x1b]");
