@@ -4,6 +4,7 @@
 // nobody can write, and pasted into.
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -465,6 +466,43 @@ TEST_P(UnderAShell, AStopWhileTheHandBackIsStuckSendsItWholeOnFg) {
         return terminal.output().find("\x1b[?2004l\x1b]112;\x07", stopped) != std::string::npos;
     })) << ::testing::PrintToString(terminal.output().substr(stopped));
     ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_TRUE(shell_modes_back());
+}
+
+// The system call that the process sleeps in, as /proc/PID/syscall tells.
+long sleeping_in(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    file >> number;
+    return number;
+}
+
+TEST_P(UnderAShell, AStopThatCutsAStuckWriteCancelsTheSequenceItCut) {
+    ASSERT_NO_FATAL_FAILURE(start_shell());
+    // The display stuck inside the take-over's operating system command
+    // (stuck_display.cpp): what the display takes after it, unless
+    // cancelled, is the command's text and never shown.
+    terminal.type("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" STUCK_DISPLAY_LIBRARY " " +
+                  std::string(QUIRAVEL_PROGRAM) + "\r");
+    const std::string cut = "\x1b]12;";
+    ASSERT_TRUE(terminal.wait_for([&] {
+        program = program_child();
+        return program > 0 && terminal.output().find(cut) != std::string::npos &&
+               sleeping_in(program) == SYS_rt_sigsuspend;
+    })) << terminal.dump();
+    const std::size_t stopped = terminal.output().size();
+    kill(program, GetParam().stop_signal);
+    ASSERT_TRUE(becomes_stopped(terminal, program)) << terminal.dump();
+    ASSERT_TRUE(shell_saw_stop(stopped)) << terminal.dump();
+    const std::string after = terminal.output().substr(terminal.output().find(cut) + cut.size());
+    EXPECT_TRUE(after.starts_with("\x18\r\n\x1b[0m")) << ::testing::PrintToString(after);
+    EXPECT_TRUE(shell_modes_back());
+    // Continued, it shows its screen whole and reads on.
+    terminal.type("fg\r");
+    ASSERT_TRUE(waiting_for_word(terminal)) << terminal.dump();
+    terminal.type("abacate\r");
+    ASSERT_TRUE(prompt_below(11)) << terminal.dump();
+    EXPECT_EQ(terminal.row_text(10), abacate) << terminal.dump();
     EXPECT_TRUE(shell_modes_back());
 }
 
