@@ -197,7 +197,14 @@ describe('forced colours', () => {
       return { x: box.x, y: box.y, width: box.width, height: box.height };
     });
     const shot = () => page.screenshot({ clip });
-    const withCopy = await shot();
+    // The screen first settles: a loaded machine may still be drawing its last frame.
+    let withCopy = await shot();
+    for (let tries = 0; tries < 30; tries += 1) {
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      const again = await shot();
+      if (again.equals(withCopy)) break;
+      withCopy = again;
+    }
     await page.$eval('.xterm-accessibility', (element) => { element.style.display = 'none'; });
     const withoutCopy = await shot();
     assert.ok(withCopy.equals(withoutCopy), 'the copy draws nothing');
